@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace lf {
+
+// A callable target for an Event: either an (object, member function) pair,
+// which compares equal to any other naming the same pair, or a function
+// object, which compares equal only to copies of itself.
+template <class... Args>
+class Delegate {
+public:
+    Delegate() = default;
+
+    template <class C, class M>
+        requires std::is_member_function_pointer_v<M>
+    Delegate(C* object, M method) : _object(object), _call(&CallMember<C, M>) {
+        static_assert(sizeof(M) <= sizeof(_method), "member function pointer too large");
+        std::memcpy(_method, &method, sizeof(M));
+    }
+
+    template <class F>
+    static Delegate Function(F&& f) {
+        Delegate d;
+        d._function = std::make_shared<std::function<void(Args...)>>(std::forward<F>(f));
+        d._call = &CallFunction;
+        return d;
+    }
+
+    void operator()(Args... args) const { _call(*this, std::forward<Args>(args)...); }
+    explicit operator bool() const { return _call != nullptr; }
+
+    bool operator==(const Delegate& other) const {
+        return _object == other._object && _call == other._call &&
+               _function == other._function &&
+               std::memcmp(_method, other._method, sizeof(_method)) == 0;
+    }
+
+private:
+    template <class C, class M>
+    static void CallMember(const Delegate& d, Args... args) {
+        M method;
+        std::memcpy(&method, d._method, sizeof(M));
+        (static_cast<C*>(d._object)->*method)(std::forward<Args>(args)...);
+    }
+    static void CallFunction(const Delegate& d, Args... args) {
+        (*d._function)(std::forward<Args>(args)...);
+    }
+
+    void* _object = nullptr;
+    void (*_call)(const Delegate&, Args...) = nullptr;
+    alignas(void*) unsigned char _method[2 * sizeof(void*)] = {};
+    std::shared_ptr<std::function<void(Args...)>> _function;
+};
+
+}  // namespace lf

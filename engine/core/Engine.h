@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/EngineService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace lf {
+
+struct EngineOptions {
+    // Folder holding build.json, scenes/, templates/, assets/.
+    std::string contentRoot = "content";
+    std::uint32_t seed = 5489u;
+    bool echoLog = true;
+};
+
+// Everything one run needs: time, routines, random numbers, the developer
+// log, the active scene and the services. Two engines share nothing.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // One frame of dt seconds of real time.
+    void Tick(float dt);
+
+    Time& GetTime() { return _time; }
+    Log& GetLog() { return _log; }
+    Random& GetRandom() { return _random; }
+    RoutineScheduler& Routines() { return _routines; }
+    const std::string& ContentRoot() const { return _options.contentRoot; }
+
+    Scene* ActiveScene() const { return _scene.get(); }
+    // Replaces the active scene at once (the old one is unloaded first).
+    Scene& SetActiveScene(std::unique_ptr<Scene> scene);
+    // An empty active scene, for tests and tools.
+    Scene& CreateScene(std::string name = "Untitled", int buildIndex = -1);
+
+    // The service of type T, made on first use from (Engine&) or ().
+    template <class T>
+    T& Get() {
+        if (T* t = Find<T>()) return *t;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            return Provide(std::make_unique<T>(*this));
+        else
+            return Provide(std::make_unique<T>());
+    }
+    template <class T>
+    T* Find() const {
+        for (const auto& s : _services)
+            if (s->type == std::type_index(typeid(T))) return static_cast<T*>(s->Get());
+        return nullptr;
+    }
+    // Installs a service, replacing one of the same type.
+    template <class T>
+    T& Provide(std::unique_ptr<T> service) {
+        T& ref = *service;
+        auto box = std::make_unique<Box<T>>(std::move(service));
+        for (auto& s : _services)
+            if (s->type == box->type) {
+                s = std::move(box);
+                return ref;
+            }
+        _services.push_back(std::move(box));
+        return ref;
+    }
+
+private:
+    struct ServiceBox {
+        explicit ServiceBox(std::type_index t) : type(t) {}
+        virtual ~ServiceBox() = default;
+        virtual void* Get() = 0;
+        std::type_index type;
+        EngineService* hooks = nullptr;
+    };
+    template <class T>
+    struct Box final : ServiceBox {
+        explicit Box(std::unique_ptr<T> p) : ServiceBox(typeid(T)), value(std::move(p)) {
+            if constexpr (std::is_base_of_v<EngineService, T>) hooks = value.get();
+        }
+        void* Get() override { return value.get(); }
+        std::unique_ptr<T> value;
+    };
+
+    template <void (EngineService::*Hook)()>
+    void RunHook();
+
+    EngineOptions _options;
+    Log _log;
+    Time _time;
+    Random _random;
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<ServiceBox>> _services;
+    std::unique_ptr<Scene> _scene;
+};
+
+}  // namespace lf

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace lf {
+
+// A service an engine owns (physics world, scene manager, animation ...)
+// that takes part in the frame. Each hook runs for every service in the
+// order the services were created.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    // Frame start: applies a scene load asked for during the last frame.
+    virtual void OnFrameBegin() {}
+    // One fixed step, after every FixedUpdate: the physics step and its callbacks.
+    virtual void OnPhysicsStep() {}
+    // After Update and the routines: animators advance.
+    virtual void OnAnimate() {}
+    // After LateUpdate and the frame's destroys.
+    virtual void OnFrameEnd() {}
+};
+
+}  // namespace lf

@@ -1,0 +1,80 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace lf {
+
+GameObject::GameObject(Scene& scene, std::string name, bool constructing)
+    : _scene(&scene), _name(std::move(name)), _constructing(constructing) {
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::GetEngine() const { return _scene->GetEngine(); }
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActive();
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c._gameObject = this;
+    _components.push_back(std::move(component));
+    if (_activeInHierarchy)
+        if (Behaviour* b = c.AsBehaviour()) b->Activate();
+    return c;
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
+}
+
+void GameObject::RefreshActive() {
+    const Transform* parent = _transform->Parent();
+    const bool want = !_constructing && !_destroyed && _activeSelf &&
+                      (!parent || parent->GetGameObject()._activeInHierarchy);
+    if (want == _activeInHierarchy) return;
+    _activeInHierarchy = want;
+    // Index loops: a moment may add components or children.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        // A moment may have turned the object back; the nested refresh did the rest.
+        if (_activeInHierarchy != want) return;
+        if (Behaviour* b = _components[i]->AsBehaviour()) {
+            if (want)
+                b->Activate();
+            else
+                b->Deactivate();
+        }
+    }
+    const std::vector<Transform*> children = _transform->Children();
+    for (Transform* child : children) {
+        if (_activeInHierarchy != want) return;
+        child->GetGameObject().RefreshActive();
+    }
+}
+
+void GameObject::FinishConstruction() {
+    _constructing = false;
+    for (Transform* child : _transform->Children()) child->GetGameObject().FinishConstruction();
+}
+
+std::string GameObject::Path() const {
+    std::string path = _name;
+    for (const Transform* t = _transform->Parent(); t; t = t->Parent())
+        path = t->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+void Destroy(GameObject& object) { object.GetScene().Destroy(object); }
+
+}  // namespace lf

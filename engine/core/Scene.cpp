@@ -1,0 +1,183 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+
+namespace lf {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : _engine(engine), _name(std::move(name)), _buildIndex(buildIndex) {}
+
+Scene::~Scene() {
+    _unloading = true;
+    for (GameObject* root : Roots()) DestroyNow(*root);
+}
+
+GameObject& Scene::Create(std::string name, Transform* parent, bool constructing) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), constructing));
+    GameObject& o = *object;
+    _objects.push_back(std::move(object));
+    if (parent) {
+        o._transform->_parent = parent;
+        parent->_children.push_back(o._transform);
+    }
+    o.RefreshActive();
+    return o;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, false);
+}
+
+GameObject& Scene::CreateConstructing(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, true);
+}
+
+void Scene::FinishConstruction(GameObject& root) {
+    root.FinishConstruction();
+    root.RefreshActive();
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : _objects)
+        if (!o->GetTransform().Parent()) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (const auto& o : _objects)
+            if (o->Name() == nameOrPath && !o->_destroyPending) return o.get();
+        return nullptr;
+    }
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    for (const auto& o : _objects) {
+        if (o->GetTransform().Parent() || o->Name() != rootName) continue;
+        if (Transform* t = o->GetTransform().Find(nameOrPath.substr(slash + 1)))
+            return &t->GetGameObject();
+    }
+    return nullptr;
+}
+
+void Scene::QueueStart(Behaviour& b) {
+    if (b._startQueued) return;
+    b._startQueued = true;
+    _startQueue.emplace_back(&b);
+}
+
+void Scene::RunStarts() {
+    // Index loop: a Start may enable or copy in further behaviours.
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Behaviour* b = _startQueue[i].Get();
+        if (!b) continue;
+        b->_startQueued = false;
+        if (b->_live && !b->_started) {
+            b->_started = true;
+            b->Start();
+        }
+    }
+    _startQueue.clear();
+}
+
+template <void (Behaviour::*Moment)()>
+void Scene::Dispatch() {
+    // Behaviours created during the pass wait for their Start next frame.
+    const std::size_t n = _behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = _behaviours[i];
+        if (b && b->_live && b->_started) (b->*Moment)();
+    }
+}
+
+void Scene::FixedUpdate() { Dispatch<&Behaviour::FixedUpdate>(); }
+void Scene::Update() { Dispatch<&Behaviour::Update>(); }
+void Scene::LateUpdate() { Dispatch<&Behaviour::LateUpdate>(); }
+
+void Scene::Unregister(Behaviour& b) {
+    if (_unloading) return;  // the whole list goes with the scene
+    auto it = std::find(_behaviours.begin(), _behaviours.end(), &b);
+    if (it != _behaviours.end()) {
+        *it = nullptr;
+        _behavioursHaveGaps = true;
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyPending) return;
+    object._destroyPending = true;
+    _destroyObjects.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (&component == &component.GetGameObject().GetTransform()) {
+        Destroy(component.GetGameObject());
+        return;
+    }
+    _destroyComponents.emplace_back(&component);
+}
+
+void Scene::ProcessDestroys() {
+    // Index loops: OnDestroy may destroy more.
+    for (std::size_t i = 0; i < _destroyComponents.size(); ++i)
+        if (Component* c = _destroyComponents[i].Get()) DestroyNow(*c);
+    _destroyComponents.clear();
+    for (std::size_t i = 0; i < _destroyObjects.size(); ++i)
+        if (GameObject* o = _destroyObjects[i].Get()) DestroyNow(*o);
+    _destroyObjects.clear();
+    if (_behavioursHaveGaps) {
+        std::erase(_behaviours, nullptr);
+        _behavioursHaveGaps = false;
+    }
+}
+
+void Scene::DestroyNow(Component& component) {
+    GameObject& owner = component.GetGameObject();
+    if (Behaviour* b = component.AsBehaviour()) {
+        if (b->_live) {
+            b->_live = false;
+            b->OnDisable();
+        }
+        _engine.Routines().StopOwnedBy(*b);
+        if (b->_awoken) {
+            b->OnDestroy();
+            Unregister(*b);
+        }
+    }
+    owner.RemoveComponent(component);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    object._destroyPending = true;
+    object._destroyed = true;
+    object.RefreshActive();  // OnDisable for the whole tree, routines end
+    std::vector<GameObject*> tree;
+    tree.push_back(&object);
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (Transform* child : tree[i]->GetTransform().Children()) {
+            child->GetGameObject()._destroyed = true;
+            tree.push_back(&child->GetGameObject());
+        }
+    for (GameObject* o : tree)
+        for (const auto& c : o->_components)
+            if (Behaviour* b = c->AsBehaviour()) {
+                _engine.Routines().StopOwnedBy(*b);
+                if (b->_awoken) {
+                    b->OnDestroy();
+                    Unregister(*b);
+                }
+            }
+    if (Transform* parent = object.GetTransform().Parent()) {
+        std::erase(parent->_children, &object.GetTransform());
+        object.GetTransform()._parent = nullptr;
+    }
+    if (_unloading) return;  // the scene's list goes with it
+    const std::unordered_set<GameObject*> gone(tree.begin(), tree.end());
+    std::erase_if(_objects, [&](const auto& o) { return gone.count(o.get()) != 0; });
+}
+
+}  // namespace lf
