@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -26,6 +27,9 @@ public:
     T* GetComponent() const;
 
     virtual void Fields(FieldVisitor&) {}
+    // After loading and reference resolution: a non-empty text fails the
+    // load, e.g. "field \"_onClick\": operation \"Go\" is not registered".
+    virtual std::string Check() const { return {}; }
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
     // The registered type name, for messages.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/Expected.h"
+#include "engine/scene/TemplateRef.h"
+
+namespace lf {
+
+class Engine;
+class Scene;
+
+// Loads data assets and templates once and shares them. Templates' prototype
+// trees live in a scene of their own that never runs.
+class AssetLibrary {
+public:
+    explicit AssetLibrary(Engine& engine);
+    ~AssetLibrary();
+
+    // name: "limbs/Head_1" for content/assets/limbs/Head_1.json.
+    Expected<DataAsset*> LoadAsset(std::string_view name);
+    template <class T>
+    T* Load(std::string_view name);
+
+    // path: "templates/bullet.json", relative to the content folder.
+    Expected<std::shared_ptr<const Template>> LoadTemplate(std::string_view path);
+
+    Scene& PrototypeScene();
+    Engine& GetEngine() const { return _engine; }
+
+private:
+    Engine& _engine;
+    std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
+    std::map<std::string, std::shared_ptr<const Template>, std::less<>> _templates;
+    std::unique_ptr<Scene> _prototypes;
+};
+
+}  // namespace lf
