@@ -11,7 +11,7 @@ template <class T>
 class Expected {
 public:
     Expected(T value) : _v(std::move(value)) {}
-    static Expected Failure(std::string message) { return Expected(Error{std::move(message)}); }
+    static Expected Failure(std::string message) { return Expected(Problem{std::move(message)}); }
 
     bool Ok() const { return _v.index() == 0; }
     explicit operator bool() const { return Ok(); }
@@ -22,11 +22,11 @@ public:
     const std::string& Error() const { return std::get<1>(_v).message; }
 
 private:
-    struct Error {
+    struct Problem {
         std::string message;
     };
-    explicit Expected(struct Error e) : _v(std::move(e)) {}
-    std::variant<T, struct Error> _v;
+    explicit Expected(Problem p) : _v(std::move(p)) {}
+    std::variant<T, Problem> _v;
 };
 
 }  // namespace lf

@@ -20,9 +20,6 @@ public:
 
     // A new scene; the caller makes it active, which wakes its objects.
     Expected<std::unique_ptr<Scene>> LoadScene(const std::string& path, int buildIndex = -1);
-    // Loads a scene file's objects into an existing scene, constructing; the
-    // caller wakes each root with Scene::FinishConstruction.
-    Expected<bool> LoadInto(Scene& scene, const std::string& path);
 
 private:
     Engine& _engine;

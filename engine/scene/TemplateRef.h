@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lf {
 
@@ -11,6 +13,8 @@ class GameObject;
 struct Template {
     std::string path;
     GameObject* root = nullptr;
+    // The file's object ids, so a scene can reach inside a placed copy.
+    std::vector<std::pair<std::string, GameObject*>> ids;
 };
 
 // A reference to a template file, authored as {"template": "templates/bullet.json"}.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/FieldVisitor.h"
+
+namespace lf {
+
+class AssetLibrary;
+class Engine;
+class GameObject;
+
+// Where in a file a value sits, for the one-line error.
+struct FieldPlace {
+    std::string object;
+    std::string component;
+    std::string field;
+};
+
+// The state of loading one file: its object ids, references waiting for
+// them, and the first error.
+class LoadContext {
+public:
+    LoadContext(Engine& engine, std::string file) : engine(engine), file(std::move(file)) {}
+
+    // `file: object "o": component "c": field "f": message`
+    std::string Describe(const FieldPlace& place, const std::string& message) const;
+    void Fail(const FieldPlace& place, const std::string& message);
+    bool Failed() const { return !error.empty(); }
+
+    struct PendingRef {
+        RefSlot slot;
+        std::string object;
+        std::string component;
+        FieldPlace place;
+    };
+
+    Engine& engine;
+    std::string file;
+    std::string error;
+    std::map<std::string, GameObject*, std::less<>> ids;
+    std::vector<PendingRef> refs;
+    // Assets may not point at scene objects.
+    bool allowObjectRefs = true;
+};
+
+}  // namespace lf

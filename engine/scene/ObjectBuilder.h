@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+class GameObject;
+class LoadContext;
+class Scene;
+class Transform;
+
+// Builds authored objects from JSON into a scene, constructing (nothing
+// wakes). Used for scene files and template files alike.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {}
+
+    // One object (or a placed template) with its children; null on failure.
+    GameObject* Build(Scene& scene, const nlohmann::json& node, Transform* parent,
+                      const std::string& idPrefix = "");
+    // Points waiting references at their objects, then runs each built
+    // component's Check. False on the first failure.
+    bool Finish(const std::vector<GameObject*>& roots);
+
+private:
+    GameObject* BuildPlain(Scene& scene, const nlohmann::json& node, Transform* parent,
+                           const std::string& idPrefix, const std::string& name);
+    GameObject* BuildFromTemplate(Scene& scene, const nlohmann::json& node, Transform* parent,
+                                  const std::string& idPrefix, const std::string& name);
+    bool ApplyPose(GameObject& object, const nlohmann::json& node);
+    bool Register(const nlohmann::json& node, GameObject& object, const std::string& idPrefix);
+    bool ResolveReferences();
+    bool CheckTree(GameObject& object);
+
+    LoadContext& _ctx;
+};
+
+}  // namespace lf

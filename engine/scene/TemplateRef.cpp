@@ -1,0 +1,10 @@
+#include "engine/scene/TemplateRef.h"
+
+namespace lf {
+
+const std::string& TemplateRef::Path() const {
+    static const std::string none;
+    return _template ? _template->path : none;
+}
+
+}  // namespace lf
