@@ -252,7 +252,10 @@ void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
         } else {
             slot.resize(slot.list, j->size());
             for (std::size_t i = 0; i < j->size() && !_ctx.Failed(); ++i) {
-                _path.push_back("[" + std::to_string(i) + "]");
+                std::string index = std::to_string(i);
+                index.insert(index.begin(), '[');
+                index.push_back(']');
+                _path.push_back(std::move(index));
                 _frames.push_back(Frame{&(*j)[i], {}});
                 slot.visit(slot.list, i, *this);
                 _frames.pop_back();
