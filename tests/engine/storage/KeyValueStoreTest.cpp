@@ -41,6 +41,8 @@ struct StoreKind {
     std::function<std::unique_ptr<KeyValueStore>(const TempFolder&, Log&)> open;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
 class KeyValueStoreBehaviour : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
@@ -164,6 +166,8 @@ struct BadFile {
     const char* name;
     std::function<void(const fs::path&)> make;
 };
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class KeyValueStoreBadFile : public testing::TestWithParam<BadFile> {
 protected:

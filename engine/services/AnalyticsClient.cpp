@@ -1,0 +1,210 @@
+#include "engine/services/AnalyticsClient.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace lf {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* KEY_VARIABLE = "LIMBFORGE_ANALYTICS_KEY";
+constexpr const char* KEY_SETTING = "analytics_key";
+// A settings file is small; anything bigger is not ours.
+constexpr std::uintmax_t MAX_CONFIG_BYTES = 1 << 20;
+// Too short a "key" would scrub ordinary words from the log.
+constexpr std::size_t MIN_HIDDEN_KEY = 8;
+
+// The XDG rules ignore relative folders.
+std::string XdgFolder(const char* variable, const char* homeFallback) {
+    const char* folder = std::getenv(variable);
+    if (folder != nullptr && folder[0] == '/') return folder;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/" + homeFallback;
+    return {};
+}
+
+std::string Describe(const PropertyValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+    return "\"" + std::get<std::string>(value) + "\"";
+}
+
+}  // namespace
+
+AnalyticsClient::AnalyticsClient(Log& log) : AnalyticsClient(AnalyticsOutbox::InMemory(), log) {}
+
+AnalyticsClient::AnalyticsClient(const std::string& outboxPath, Log& log)
+    : AnalyticsClient(AnalyticsOutbox::OpenFile(outboxPath, log), log) {}
+
+AnalyticsClient::AnalyticsClient(std::unique_ptr<AnalyticsOutbox> outbox, Log& log)
+    : _log(log), _outbox(std::move(outbox)) {
+    if (_outbox) {
+        _lastSequence = _outbox->LastSequence();
+    } else {
+        Say("analytics: no outbox could be made; records are kept for this run only");
+    }
+}
+
+AnalyticsClient::~AnalyticsClient() { Flush(); }
+
+std::unique_ptr<AnalyticsClient> AnalyticsClient::InMemory(Log& log) {
+    return std::make_unique<AnalyticsClient>(log);
+}
+
+std::unique_ptr<AnalyticsClient> AnalyticsClient::OpenFile(const std::string& outboxPath,
+                                                           Log& log) {
+    return std::make_unique<AnalyticsClient>(outboxPath, log);
+}
+
+std::optional<std::string> AnalyticsClient::ApiKeyFromSettings(Log& log) {
+    const char* fromEnvironment = std::getenv(KEY_VARIABLE);
+    if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+
+    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return std::nullopt;
+    const fs::path path = fs::path(folder) / "limbforge" / "config.json";
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    // Parser messages quote the text they choke on, which may hold the key: never log them.
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > MAX_CONFIG_BYTES) {
+        log.Write("analytics: " + path.string() +
+                  " cannot be read as settings; no key taken from it");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.Write("analytics: " + path.string() + " cannot be opened; no key taken from it");
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto settings = nlohmann::json::parse(text, nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        log.Write("analytics: " + path.string() + " is not a JSON object; no key taken from it");
+        return std::nullopt;
+    }
+    const auto found = settings.find(KEY_SETTING);
+    if (found == settings.end()) return std::nullopt;
+    if (!found->is_string()) {
+        log.Write("analytics: \"" + std::string(KEY_SETTING) + "\" in " + path.string() +
+                  " is not a text; no key taken from it");
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+bool AnalyticsClient::IsWellFormedKey(std::string_view key) {
+    if (key.size() != KEY_LENGTH) return false;
+    for (char c : key) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::string AnalyticsClient::DefaultOutboxPath() {
+    const std::string folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    return (folder.empty() ? std::string("limbforge") : folder + "/limbforge") + "/analytics.db";
+}
+
+void AnalyticsClient::Initialize(std::string_view apiKey) {
+    if (apiKey.size() >= MIN_HIDDEN_KEY) _keyToHide = apiKey;
+    _sendingEnabled = IsWellFormedKey(apiKey);
+    if (_sendingEnabled) {
+        _apiKey = apiKey;
+        if (_loggingEnabled) Say("analytics: initialised; sending is on");
+        return;
+    }
+    _apiKey.clear();
+    if (_keyProblemReported) return;
+    _keyProblemReported = true;
+    if (apiKey.empty()) {
+        Say("analytics: no API key (set " + std::string(KEY_VARIABLE) + " or \"" + KEY_SETTING +
+            "\" in config.json); sending is off, records stay in the outbox");
+    } else {
+        Say("analytics: the API key is not " + std::to_string(KEY_LENGTH) +
+            " lowercase hexadecimal characters; sending is off, records stay in the outbox");
+    }
+}
+
+void AnalyticsClient::LogEvent(std::string_view name) { LogEvent(name, {}); }
+
+void AnalyticsClient::LogEvent(std::string_view name, const PropertyMap& properties) {
+    if (_loggingEnabled) {
+        std::string line = "analytics: event " + std::string(name);
+        for (const auto& [key, value] : properties) line += " " + key + "=" + Describe(value);
+        Say(std::move(line));
+    }
+    Record(OutboxKind::Event, name, properties, 0);
+}
+
+void AnalyticsClient::SetUserProperty(std::string_view name, int value) {
+    if (_loggingEnabled) {
+        Say("analytics: user property " + std::string(name) + " = " + std::to_string(value));
+    }
+    Record(OutboxKind::UserProperty, name, {}, value);
+}
+
+void AnalyticsClient::SetOnceUserProperty(std::string_view name, std::string_view value) {
+    const bool known = _pendingOnce.contains(name) || (_outbox && _outbox->SetOnceValue(name));
+    if (_loggingEnabled) {
+        Say("analytics: set once " + std::string(name) + " = " + Describe(std::string(value)) +
+            (known ? " (ignored: the first value is kept)" : ""));
+    }
+    if (known) return;
+    _pendingOnce.emplace(name);
+    Record(OutboxKind::SetOnceUserProperty, name, {}, std::string(value));
+}
+
+void AnalyticsClient::Record(OutboxKind kind, std::string_view name, PropertyMap properties,
+                             PropertyValue value) {
+    if (_pending.size() >= MAX_PENDING_RECORDS) {
+        if (!_dropReported) {
+            _dropReported = true;
+            Say("analytics: too many records waiting for the outbox; dropping new ones");
+        }
+        return;
+    }
+    _pending.push_back(
+        {++_lastSequence, kind, std::string(name), std::move(properties), std::move(value)});
+    // After a failed write, retry once a frame (Flush), not on every record.
+    if (_pending.size() >= AUTO_FLUSH_RECORDS && !_writeFailed) Flush();
+}
+
+void AnalyticsClient::Flush() {
+    if (_pending.empty() || !_outbox) return;
+    if (!_outbox->Append(_pending)) {
+        if (!_writeFailed) {
+            Say("analytics: could not write the outbox (" + _outbox->LastFailure() +
+                "); records are kept in memory and retried");
+        }
+        _writeFailed = true;
+        return;
+    }
+    _pending.clear();
+    _pendingOnce.clear();
+    _writeFailed = false;
+    _dropReported = false;
+}
+
+std::vector<OutboxRecord> AnalyticsClient::Outbox() const {
+    std::vector<OutboxRecord> records = _outbox ? _outbox->ReadAll() : std::vector<OutboxRecord>{};
+    records.insert(records.end(), _pending.begin(), _pending.end());
+    return records;
+}
+
+void AnalyticsClient::Say(std::string line) {
+    if (!_keyToHide.empty()) {
+        for (auto at = line.find(_keyToHide); at != std::string::npos;
+             at = line.find(_keyToHide, at)) {
+            line.replace(at, _keyToHide.size(), "[key]");
+        }
+    }
+    _log.Write(line);
+}
+
+}  // namespace lf
