@@ -12,6 +12,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// SQLite copies the WAL back into the file (and syncs) every 1000 pages by default:
+// an 18 ms stall in whichever frame's Flush crosses the line. The outbox does it at
+// launch and when closed instead; the cap (64 MB) only bounds a pathological session.
+constexpr const char* CHECKPOINT_SETUP =
+    "PRAGMA wal_autocheckpoint = 16384; PRAGMA wal_checkpoint(TRUNCATE);";
+
 constexpr SqliteSchema SCHEMA{
     0x4c46414f,  // "LFAO"
     1,
@@ -113,6 +119,7 @@ std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::OpenFile(const std::string& pa
     // A lost frame of events after a power cut is acceptable; a slow frame is not.
     auto db = SqliteDatabase::OpenFile(path, SCHEMA, SqliteSync::Normal, log, "Analytics outbox");
     if (db) {
+        db->Execute(CHECKPOINT_SETUP);
         auto outbox = std::make_unique<AnalyticsOutbox>(std::move(db), true);
         if (outbox->Prepared()) return outbox;
         log.Write("Analytics outbox: " + path + " could not be used (" + outbox->LastError() +

@@ -243,7 +243,7 @@ TEST_F(KeyValueStoreFile, FallsBackToMemoryWhenNoFileCanBeMade) {
     EXPECT_TRUE(fs::is_regular_file(_folder.File("blocker")));
 }
 
-TEST_F(KeyValueStoreFile, ADefaultConstructedStoreLivesInMemory) {
+TEST(KeyValueStore, ADefaultConstructedStoreLivesInMemory) {
     KeyValueStore store;
     EXPECT_FALSE(store.IsPersistent());
     store.SetInt("Balance", 1);
