@@ -3,9 +3,33 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace lf {
+
+namespace detail {
+// The class that declares a member function, so a delegate built from a
+// derived pointer equals one built from the declaring class's pointer.
+template <class M>
+struct MemberClass;
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...)> {
+    using Type = C;
+};
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...) const> {
+    using Type = C;
+};
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...) noexcept> {
+    using Type = C;
+};
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...) const noexcept> {
+    using Type = C;
+};
+}  // namespace detail
 
 // A callable target for an Event: either an (object, member function) pair,
 // which compares equal to any other naming the same pair, or a function
@@ -17,8 +41,13 @@ public:
 
     template <class C, class M>
         requires std::is_member_function_pointer_v<M>
-    Delegate(C* object, M method) : _object(object), _call(&CallMember<C, M>) {
+    Delegate(C* object, M method) {
+        using Owner = typename detail::MemberClass<M>::Type;
         static_assert(sizeof(M) <= sizeof(_method), "member function pointer too large");
+        // Through the declaring class: with several bases the pointer value differs.
+        const Owner* owner = object;
+        _object = const_cast<Owner*>(owner);
+        _call = &CallMember<Owner, M>;
         std::memcpy(_method, &method, sizeof(M));
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -27,7 +29,8 @@ public:
     }
     // Subscribes a function object; keep the returned handler to unsubscribe it.
     template <class F>
-        requires std::is_invocable_v<F, Args...>
+        requires(std::is_invocable_v<F, Args...> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, Handler>)
     Handler Subscribe(F&& f) {
         Handler h = Handler::Function(std::forward<F>(f));
         Subscribe(h);
@@ -37,10 +40,12 @@ public:
     // Removes the last entry equal to the handler, and nothing else.
     void Unsubscribe(const Handler& handler) {
         if (!_handlers) return;
-        for (auto it = _handlers->rbegin(); it != _handlers->rend(); ++it) {
-            if (*it == handler) {
+        for (std::size_t i = _handlers->size(); i-- > 0;) {
+            if ((*_handlers)[i] == handler) {
+                // Writable() may copy the list away from a raise in progress,
+                // so go by index rather than by an iterator into the old one.
                 auto& list = Writable();
-                list.erase(list.begin() + (std::distance(it, _handlers->rend()) - 1));
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -122,13 +123,15 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::ProcessDestroys() {
-    // Index loops: OnDestroy may destroy more.
-    for (std::size_t i = 0; i < _destroyComponents.size(); ++i)
-        if (Component* c = _destroyComponents[i].Get()) DestroyNow(*c);
-    _destroyComponents.clear();
-    for (std::size_t i = 0; i < _destroyObjects.size(); ++i)
-        if (GameObject* o = _destroyObjects[i].Get()) DestroyNow(*o);
-    _destroyObjects.clear();
+    // OnDisable and OnDestroy may destroy more, of either kind; all of it goes this frame.
+    while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        const std::vector<Ref<Component>> components = std::exchange(_destroyComponents, {});
+        for (const auto& ref : components)
+            if (Component* c = ref.Get()) DestroyNow(*c);
+        const std::vector<Ref<GameObject>> objects = std::exchange(_destroyObjects, {});
+        for (const auto& ref : objects)
+            if (GameObject* o = ref.Get()) DestroyNow(*o);
+    }
     if (_behavioursHaveGaps) {
         std::erase(_behaviours, nullptr);
         _behavioursHaveGaps = false;
