@@ -36,6 +36,7 @@ protected:
     void Rotation(std::string_view, Quaternion& v) override { Add(&v); }
     void ColorValue(std::string_view, Color& v) override { Add(&v); }
     void Template(std::string_view, TemplateRef& v) override { Add(&v); }
+    void Argument(std::string_view, OperationArg& v) override { Add(&v); }
     void EnumField(std::string_view, const EnumSlot& s) override {
         entries.push_back(Entry{});
         entries.back().enumSlot = s;
@@ -79,6 +80,7 @@ protected:
     void Rotation(std::string_view, Quaternion& v) override { Take(v); }
     void ColorValue(std::string_view, Color& v) override { Take(v); }
     void Template(std::string_view, TemplateRef& v) override { Take(v); }
+    void Argument(std::string_view, OperationArg& v) override { Take(v); }
     void EnumField(std::string_view, const EnumSlot& s) override {
         const auto& e = _from[_next++];
         s.set(s.value, e.enumSlot.get(e.enumSlot.value));

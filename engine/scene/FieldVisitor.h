@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -19,6 +20,9 @@ namespace lf {
 
 class Object;
 class FieldVisitor;
+
+// The argument of a call made by name: none, a boolean, a number or a text.
+using OperationArg = std::variant<std::monostate, bool, float, std::string>;
 
 // Authoring clamps: a value read from a file is clamped into its range.
 struct Min {
@@ -117,6 +121,8 @@ public:
             ColorValue(name, value);
         } else if constexpr (std::is_same_v<T, TemplateRef>) {
             Template(name, value);
+        } else if constexpr (std::is_same_v<T, OperationArg>) {
+            Argument(name, value);
         } else if constexpr (std::is_enum_v<T>) {
             EnumField(name, MakeEnumSlot(value));
         } else if constexpr (IsRef<T>::value) {
@@ -146,6 +152,8 @@ protected:
     // Authored as [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)".
     virtual void ColorValue(std::string_view name, Color& value) = 0;
     virtual void Template(std::string_view name, TemplateRef& value) = 0;
+    // Authored as a boolean, a number or a text; absent or null is none.
+    virtual void Argument(std::string_view name, OperationArg& value) = 0;
     virtual void EnumField(std::string_view name, const EnumSlot& slot) = 0;
     virtual void Reference(std::string_view name, const RefSlot& slot) = 0;
     virtual void Asset(std::string_view name, const AssetSlot& slot) = 0;

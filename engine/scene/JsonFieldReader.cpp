@@ -178,6 +178,22 @@ void JsonFieldReader::Template(std::string_view name, TemplateRef& value) {
     Leave(name);
 }
 
+void JsonFieldReader::Argument(std::string_view name, OperationArg& value) {
+    if (const json* j = Enter(name)) {
+        if (j->is_null())
+            value = std::monostate{};
+        else if (j->is_boolean())
+            value = j->get<bool>();
+        else if (j->is_number())
+            value = j->get<float>();
+        else if (j->is_string())
+            value = j->get<std::string>();
+        else
+            Fail("expected a boolean, a number or a text, got " + Shown(*j));
+    }
+    Leave(name);
+}
+
 void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
     if (const json* j = Enter(name)) {
         const int count = static_cast<int>(slot.nameCount);

@@ -44,6 +44,7 @@ protected:
     void Rotation(std::string_view name, Quaternion& value) override;
     void ColorValue(std::string_view name, Color& value) override;
     void Template(std::string_view name, TemplateRef& value) override;
+    void Argument(std::string_view name, OperationArg& value) override;
     void EnumField(std::string_view name, const EnumSlot& slot) override;
     void Reference(std::string_view name, const RefSlot& slot) override;
     void Asset(std::string_view name, const AssetSlot& slot) override;

@@ -12,11 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeNames.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/FieldVisitor.h"
 
 namespace lf {
-
-// The argument of a call made by name: none, a boolean, a number or a text.
-using OperationArg = std::variant<std::monostate, bool, float, std::string>;
 
 enum class ArgKind { None, Bool, Number, Text };
 
