@@ -1,0 +1,139 @@
+#include "game/garage/LimbShop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/garage/Limb.h"
+#include "game/garage/LimbView.h"
+#include "game/garage/RobotBuilder.h"
+#include "game/garage/Wallet.h"
+#include "game/player/Player.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(LimbShop);
+
+void LimbShop::Fields(FieldVisitor& f) {
+    f("_robotBuilder", _robotBuilder);
+    f("_limbs", _limbs);
+    f("_wallet", _wallet);
+    f("_player", _player);
+    f("_template", _template);
+    f("_itemContainer", _itemContainer);
+}
+
+std::string LimbShop::Check() const {
+    for (std::size_t i = 0; i < _limbs.size(); ++i)
+        if (!_limbs[i]) return "field \"_limbs[" + std::to_string(i) + "]\": no limb";
+    if (!_template) return "field \"_template\": the shop copies its items from a template";
+    if (!_template.Get()->root->GetComponent<LimbView>())
+        return "field \"_template\": the item template has no LimbView";
+    return {};
+}
+
+void LimbShop::Operations(OperationList<LimbShop>& ops) { ops("CloseShop", &LimbShop::CloseShop); }
+
+void LimbShop::Awake() {
+    Transform* container = _itemContainer ? &_itemContainer->GetTransform() : &GetTransform();
+    const KeyValueStore& store = Store();
+    for (const auto& limb : _limbs) {
+        if (!limb) continue;
+        GameObject* item = Instantiate(_template, container);
+        LimbView* view = item ? item->GetComponent<LimbView>() : nullptr;
+        if (!view) continue;
+        _limbViews.emplace_back(view);
+        view->Render(*limb);
+        if (limb->IsSelect(store)) _currentLimb = limb.Get();
+    }
+}
+
+void LimbShop::OnEnable() {
+    if (_wallet) _wallet->MoneyChanged.Subscribe(this, &LimbShop::OnMoneyChanged);
+    for (const auto& view : _limbViews)
+        if (view) view->LimbButtonClick.Subscribe(this, &LimbShop::OnLimbButtonClick);
+    UpdateFlicker();
+}
+
+void LimbShop::OnDisable() {
+    if (_wallet) _wallet->MoneyChanged.Unsubscribe(this, &LimbShop::OnMoneyChanged);
+    for (const auto& view : _limbViews)
+        if (view) view->LimbButtonClick.Unsubscribe(this, &LimbShop::OnLimbButtonClick);
+}
+
+void LimbShop::CloseShop() { GetGameObject().SetActive(false); }
+
+bool LimbShop::IsHeadSelected() const { return _robotBuilder && _robotBuilder->IsHeadSelected(); }
+
+bool LimbShop::IsArmSelected() const { return _robotBuilder && _robotBuilder->IsArmSelected(); }
+
+void LimbShop::OnMoneyChanged(int) { UpdateFlicker(); }
+
+void LimbShop::OnLimbButtonClick(const Limb& limb, LimbView& view) {
+    if (!_wallet || !_player || !_robotBuilder) return;
+    KeyValueStore& store = Store();
+    if (!limb.IsBuyed(store) && limb.Price() <= _wallet->Money()) {
+        _wallet->BuyLimb(limb, limb.Price());
+        limb.Buy(store);
+        view.Unlock();
+        // The balance change inside the purchase ran the flicker while the
+        // limb still read as not bought; an owned item must not keep asking
+        // to be bought.
+        view.StopFlicker();
+    }
+    if (limb.IsBuyed(store)) {
+        Health& health = _player->Health();
+        if (_currentLimb) {
+            health.RemoveHealth(_currentLimb->Health());
+            _currentLimb->Unselecte(store);
+            if (_currentLimb->Type() != LimbType::LEG)
+                _player->RemoveAttackForce(_currentLimb->SpecificationValue());
+        }
+        health.AddHealth(limb.Health());
+        if (limb.Type() == LimbType::LEG)
+            _player->LoadSpeed(limb.SpecificationValue());
+        else
+            _player->AddAttackForce(limb.SpecificationValue());
+        _robotBuilder->SelectLimb(limb, IndexOf(limb));
+        if (&limb != _currentLimb) {
+            _currentLimb = &limb;
+            LimbSelected.Raise();
+        }
+    }
+    UpdateFlicker();
+}
+
+void LimbShop::UpdateFlicker() {
+    if (!_wallet) return;
+    const KeyValueStore& store = Store();
+    const int money = _wallet->Money();
+    const int n = static_cast<int>(std::min(_limbs.size(), _limbViews.size()));
+    for (int i = n - 1; i >= 0; --i) {
+        if (!_limbs[static_cast<std::size_t>(i)]) continue;
+        const Limb& limb = *_limbs[static_cast<std::size_t>(i)];
+        if (limb.IsBuyed(store)) {
+            for (int below = 0; below < i; ++below)
+                if (LimbView* view = _limbViews[static_cast<std::size_t>(below)].Get())
+                    view->StopFlicker();
+            return;
+        }
+        if (LimbView* view = _limbViews[static_cast<std::size_t>(i)].Get()) {
+            if (limb.Price() <= money)
+                view->Flicker();
+            else
+                view->StopFlicker();
+        }
+    }
+}
+
+int LimbShop::IndexOf(const Limb& limb) const {
+    for (int i = static_cast<int>(_limbs.size()) - 1; i >= 0; --i)
+        if (_limbs[static_cast<std::size_t>(i)].Get() == &limb) return i;
+    throw std::invalid_argument("limb \"" + limb.Label() + "\" is not sold in this shop");
+}
+
+KeyValueStore& LimbShop::Store() const { return GetEngine().Get<KeyValueStore>(); }
+
+}  // namespace lf

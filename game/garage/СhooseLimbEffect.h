@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/TemplateRef.h"
+
+namespace lf {
+
+class LimbShop;
+
+// A burst at each of the shop's anchors whenever a new limb is chosen.
+class СhooseLimbEffect : public Behaviour {
+public:
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLimbSelected();
+
+    TemplateRef _chooseEffect;
+    std::vector<Ref<Transform>> _spawnPoints;
+    Ref<LimbShop> _limbShop;
+};
+
+}  // namespace lf
