@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/EngineService.h"
+
+namespace lf {
+
+class Animator;
+class Engine;
+
+// Advances every animator of the engine once per frame, after Update and
+// the routines, in creation order, by the frame's scaled delta time.
+class Animation final : public EngineService {
+public:
+    explicit Animation(Engine& engine) : _engine(engine) {}
+    ~Animation() override;
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+
+    void OnAnimate() override;
+    // Advances every live animator by dt seconds of game time.
+    void Advance(float dt);
+
+    std::size_t AnimatorCount() const;
+
+private:
+    friend class Animator;
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+
+    Engine& _engine;
+    std::vector<Animator*> _animators;
+    bool _hasGaps = false;
+    int _advancing = 0;
+};
+
+}  // namespace lf
