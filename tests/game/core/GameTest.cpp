@@ -117,25 +117,30 @@ TEST_F(GameTest, ADisabledGameNoLongerHearsTheRobot) {
 }
 
 TEST_F(GameTest, TutorialsSwitchTheGlobalTimeScale) {
-    struct Step {
-        void (Game::*op)();
-        Event<> Game::*event;
-        float scale;
+    auto note = [this](const char* name) {
+        return [this, name] {
+            calls.push_back(std::string(name) + " " +
+                            std::to_string(engine->GetTime().TimeScale()).substr(0, 3));
+        };
     };
-    const Step steps[] = {
-        {&Game::StartRocketTutorial, &Game::RocketTutorialStarted, 0.5f},
-        {&Game::EndRocketTutorial, &Game::RocketTutorialEnded, 1.0f},
-        {&Game::StartGrenadeTutorial, &Game::GrenadeTutorialStarted, 0.5f},
-        {&Game::StartAimTutorial, &Game::AimTutorialStarted, 0.5f},
-        {&Game::EndAimTutorial, &Game::AimTutorialEnded, 0.5f},
-        {&Game::EndGrenadeTutorial, &Game::GrenadeTutorialEnded, 1.0f},
-    };
-    for (const Step& step : steps) {
-        float seen = -1;
-        (game->*step.event).Subscribe([&] { seen = engine->GetTime().TimeScale(); });
-        (game->*step.op)();
-        EXPECT_FLOAT_EQ(seen, step.scale);
-    }
+    game->RocketTutorialStarted.Subscribe(note("rocket started"));
+    game->RocketTutorialEnded.Subscribe(note("rocket ended"));
+    game->GrenadeTutorialStarted.Subscribe(note("grenade started"));
+    game->GrenadeTutorialEnded.Subscribe(note("grenade ended"));
+    game->AimTutorialStarted.Subscribe(note("aim started"));
+    game->AimTutorialEnded.Subscribe(note("aim ended"));
+    game->StartRocketTutorial();
+    game->EndRocketTutorial();
+    game->StartGrenadeTutorial();
+    game->StartAimTutorial();
+    game->EndAimTutorial();
+    game->EndGrenadeTutorial();
+    engine->GetTime().SetTimeScale(0.7f);
+    game->StartAimTutorial();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"rocket started 0.5", "rocket ended 1.0",
+                                        "grenade started 0.5", "aim started 0.5", "aim ended 0.5",
+                                        "grenade ended 1.0", "aim started 0.7"}));
 }
 
 TEST_F(GameTest, TimeScaleSurvivesASceneLoad) {
