@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/Game.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -40,6 +41,16 @@ TEST_F(BootScenario, EmptyStoreReportsTheFirstStartAndOpensLevelOne) {
     EXPECT_EQ(starts[0].properties, (PropertyMap{{"count", 1}}));
     EXPECT_EQ(engine.Get<SceneManager>().ActiveSceneBuildIndex(), 1);
     EXPECT_EQ(engine.Get<KeyValueStore>().GetInt("SessionID", 0), 1);
+}
+
+TEST_F(BootScenario, TheOpenedLevelReportsItsStart) {
+    Boot();
+    Game* game = engine.ActiveScene()->FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    game->StartLevel();
+    const auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].properties, (PropertyMap{{"level", 1}}));
 }
 
 TEST_F(BootScenario, SavedLevelPastTheAuthoredOnesOpensASceneOfTheBand) {
