@@ -1,0 +1,341 @@
+#include "app/App.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ImGuiLayer.h"
+#include "app/PngFile.h"
+#include "app/RenderTarget.h"
+#include "app/SceneRenderer.h"
+#include "app/WidgetRenderer.h"
+#include "app/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AnalyticsClient.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace lf {
+namespace {
+
+constexpr float FIXED_DT = 1.0f / 60.0f;
+constexpr int DEFAULT_FPS = 60;
+
+bool HasBuildList(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(dir / "build.json", ec);
+}
+
+const char* KindName(GraphicKind k) {
+    switch (k) {
+        case GraphicKind::Image: return "Image";
+        case GraphicKind::Text: return "Text";
+        case GraphicKind::Button: return "Button";
+        case GraphicKind::Slider: return "Slider";
+    }
+    return "?";
+}
+
+// Layout rects use image coordinates, top-left origin, like the screenshot's pixels.
+nlohmann::json ImageRect(Rect r, int height) {
+    return {r.x, static_cast<float>(height) - (r.y + r.height), r.width, r.height};
+}
+
+nlohmann::json Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+App::App(AppOptions options) : _options(std::move(options)) {}
+
+App::~App() = default;
+
+std::string App::FindContentRoot(const std::string& requested, const std::string& exePath) {
+    if (!requested.empty()) return requested;
+    if (const char* env = std::getenv("LIMBFORGE_CONTENT"); env && *env) return env;
+    if (HasBuildList("content")) return "content";
+    // build/<preset>/app/limbforge sits three folders below the source root.
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::absolute(exePath, ec).parent_path();
+    for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (HasBuildList(dir / "content")) return (dir / "content").string();
+        if (dir == dir.parent_path()) break;
+    }
+    return "content";
+}
+
+std::string App::OutboxPathFor(const std::string& savePath) {
+    if (savePath.empty()) return AnalyticsClient::DefaultOutboxPath();
+    const std::filesystem::path p(savePath);
+    return (p.parent_path() / (p.stem().string() + "-analytics.db")).string();
+}
+
+void App::Say(const std::string& line) { _engine->GetLog().Write(line); }
+
+bool App::StartEngine(int width, int height, std::string& error) {
+    EngineOptions eo;
+    eo.contentRoot = FindContentRoot(_options.contentRoot, _exePath);
+    eo.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+    eo.echoLog = true;
+    _engine = std::make_unique<Engine>(eo);
+    Engine& engine = *_engine;
+    if (!HasBuildList(eo.contentRoot))
+        Say("content folder \"" + eo.contentRoot + "\" has no build.json; starting with nothing");
+    engine.GetTime().SetTargetFrameRate(DEFAULT_FPS);
+
+    // Progress first: the boot scene reads it while it loads.
+    const std::string save = _options.savePath.empty() ? DefaultProgressPath() : _options.savePath;
+    engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
+    engine.Provide(AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog()));
+    engine.Get<Screen>().SetSize(width, height);
+    engine.Get<Input>();
+
+    if (!_options.scriptPath.empty()) {
+        std::string why;
+        _script = InputScript::Load(_options.scriptPath, why);
+        if (!_script) Say(why);
+    }
+
+    SceneManager& scenes = engine.Get<SceneManager>();
+    const int index = _options.scene >= 0 ? _options.scene : 0;
+    if (_options.scene >= 0 && index >= scenes.SceneCountInBuildSettings()) {
+        error = "--scene " + std::to_string(index) + ": the build list has " +
+                std::to_string(scenes.SceneCountInBuildSettings()) + " scenes";
+        return false;
+    }
+    if (scenes.SceneCountInBuildSettings() > 0) {
+        if (auto loaded = scenes.LoadNow(index); !loaded) Say(loaded.Error());
+    }
+    // A scene that failed to load still leaves a window to show the log in.
+    if (!engine.ActiveScene()) engine.CreateScene("Empty");
+    return true;
+}
+
+void App::FeedScript(bool pushToSdl) {
+    if (!_script) return;
+    auto toWindow = [this](Vector2 p) { return _bridge.ToWindow(p); };
+    auto say = [this](const std::string& line) { Say(line); };
+    for (SDL_Event& e : _script->EventsFor(_frame, _engine->ActiveScene(), toWindow, say)) {
+        if (pushToSdl)
+            SDL_PushEvent(&e);
+        else
+            _bridge.Handle(e, _engine->Get<Input>());
+    }
+}
+
+void App::Tick(float dt) {
+    _engine->Tick(dt);
+    ++_frame;
+}
+
+int App::Run() {
+    const int exit = _options.headless ? RunHeadless() : RunWindowed();
+    if (_options.stats && _stats.Count() > 0) std::printf("limbforge: %s\n", _stats.Summary().c_str());
+    return exit;
+}
+
+int App::RunHeadless() {
+    std::string error;
+    if (!StartEngine(_options.width, _options.height, error)) {
+        std::fprintf(stderr, "limbforge: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    _bridge.SetViewport(1, 1, _options.height, _options.width);
+    for (int i = 0; i < _options.frames; ++i) {
+        FeedScript(false);
+        const double t0 = FrameStats::ThreadSeconds();
+        Tick(FIXED_DT);
+        _stats.Add(FrameStats::ThreadSeconds() - t0, 0);
+    }
+    if (!_options.layoutPath.empty()) {
+        // Headless draws nothing, but the widget rectangles are still the engine's.
+        std::vector<DrawnWidget> widgets;
+        WidgetRenderer::Record(*_engine->ActiveScene(), widgets);
+        if (!WriteLayout(widgets, {}, _options.width, _options.height)) return 1;
+    }
+    _engine.reset();
+    return 0;
+}
+
+int App::RunWindowed() {
+    const bool offscreen = !_options.screenshotPath.empty();
+    WindowOptions wo;
+    wo.width = _options.width;
+    wo.height = _options.height;
+    wo.hidden = offscreen;
+    std::string error;
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "limbforge: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<Window> window = Window::Open(wo, error);
+    if (!window) {
+        std::fprintf(stderr, "limbforge: %s\n", error.c_str());
+        SDL_Quit();
+        return 1;
+    }
+    int width = 0, height = 0;
+    if (offscreen) {
+        // Screenshots are the asked size whatever the window manager made of the window.
+        width = _options.width;
+        height = _options.height;
+    } else {
+        window->DrawableSize(width, height);
+    }
+    if (!StartEngine(width, height, error)) {
+        std::fprintf(stderr, "limbforge: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    Say("window: " + window->Description());
+
+    int exitCode = 0;
+    {
+        ImGuiLayer imgui(window->Handle(), window->GlContext());
+        SceneRenderer scene;
+        WidgetRenderer widgets(imgui.Font(), imgui.FontBakeSize());
+        RenderTarget target;
+        if (!imgui.Ok() || !scene.Init(error)) {
+            std::fprintf(stderr, "limbforge: cannot set up drawing: %s\n",
+                         error.empty() ? "ImGui backends failed" : error.c_str());
+            _engine.reset();
+            return 1;
+        }
+        if (offscreen && !target.Resize(width, height)) {
+            std::fprintf(stderr, "limbforge: cannot make a %dx%d offscreen framebuffer\n", width, height);
+            _engine.reset();
+            return 1;
+        }
+        const bool fixedStep = _options.frames > 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool running = true;
+        std::vector<DrawnWidget> drawnWidgets;
+        std::vector<DrawnRenderer> drawnRenderers;
+        while (running) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            if (!offscreen) window->DrawableSize(width, height);
+            int winW = 0, winH = 0;
+            window->Size(winW, winH);
+            if (offscreen || winW <= 0 || winH <= 0) {
+                winW = width;
+                winH = height;
+            }
+            _bridge.SetViewport(static_cast<float>(width) / static_cast<float>(winW),
+                                static_cast<float>(height) / static_cast<float>(winH), height, width);
+            _engine->Get<Screen>().SetSize(width, height);
+
+            FeedScript(true);
+            SDL_Event e;
+            Input& input = _engine->Get<Input>();
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat)
+                    _logOverlay.Toggle();
+                imgui.ProcessEvent(e);
+                _bridge.Handle(e, input);
+            }
+
+            const double now = static_cast<double>(frameStart) / freq;
+            const float dt = fixedStep ? FIXED_DT
+                                       : static_cast<float>(static_cast<double>(frameStart - last) / freq);
+            last = frameStart;
+
+            const double t0 = FrameStats::ThreadSeconds();
+            Tick(dt);
+            const double t1 = FrameStats::ThreadSeconds();
+
+            const bool lastFrame = _options.frames > 0 && _frame >= _options.frames;
+            const bool record = lastFrame && !_options.layoutPath.empty();
+            drawnWidgets.clear();
+            drawnRenderers.clear();
+            if (offscreen) target.Bind();
+            glViewport(0, 0, width, height);
+            Scene* active = _engine->ActiveScene();
+            scene.Draw(*_engine, width, height, record ? &drawnRenderers : nullptr);
+            imgui.BeginFrame(width, height, dt);
+            ImDrawList& list = *ImGui::GetBackgroundDrawList();
+            if (active) widgets.Draw(*active, list, height, record ? &drawnWidgets : nullptr);
+            _logOverlay.Update(_engine->GetLog(), now);
+            _logOverlay.Draw(*ImGui::GetForegroundDrawList(), imgui.Font(), width, height, now);
+            imgui.EndFrame();
+            const double t2 = FrameStats::ThreadSeconds();
+            _stats.Add(t1 - t0, t2 - t1);
+            if (_options.stats && !fixedStep && _stats.Count() % 300 == 0)
+                std::printf("limbforge: %s\n", _stats.Summary(_stats.Count() - 300).c_str());
+
+            if (lastFrame) {
+                running = false;
+                if (record && !WriteLayout(drawnWidgets, drawnRenderers, width, height)) exitCode = 1;
+                if (offscreen) {
+                    if (PngFile::WriteRgba(_options.screenshotPath, width, height, target.ReadPixels())) {
+                        Say("screenshot: " + _options.screenshotPath);
+                    } else {
+                        Say("cannot write the screenshot " + _options.screenshotPath);
+                        exitCode = 1;
+                    }
+                }
+            }
+            if (offscreen) {
+                RenderTarget::BindDefault();
+                continue;
+            }
+            window->Swap();
+            // Sleep off the rest of the frame at the engine's target rate.
+            const int fps = _engine->GetTime().TargetFrameRate() > 0 ? _engine->GetTime().TargetFrameRate()
+                                                                     : DEFAULT_FPS;
+            const double budget = 1.0 / fps;
+            for (;;) {
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+                if (spent >= budget) break;
+                if (budget - spent > 0.002)
+                    SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000));
+                else
+                    SDL_Delay(0);
+            }
+        }
+        // The scene's components may still hold GL-free state only; drop it before GL goes.
+        _engine.reset();
+    }
+    window.reset();
+    SDL_Quit();
+    return exitCode;
+}
+
+bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
+                      const std::vector<DrawnRenderer>& renderers, int width, int height) {
+    nlohmann::json out;
+    out["screen"] = {width, height};
+    out["widgets"] = nlohmann::json::array();
+    for (const DrawnWidget& w : widgets)
+        out["widgets"].push_back({{"path", w.path},
+                                  {"kind", KindName(w.kind)},
+                                  {"rect", ImageRect(w.screenRect, height)},
+                                  {"color", Rgba(w.color)},
+                                  {"clickable", w.clickable},
+                                  {"text", w.text}});
+    out["renderers"] = nlohmann::json::array();
+    for (const DrawnRenderer& r : renderers)
+        out["renderers"].push_back({{"path", r.path},
+                                    {"shape", r.shape},
+                                    {"rect", ImageRect(r.screenRect, height)},
+                                    {"center", {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y}},
+                                    {"color", Rgba(r.color)},
+                                    {"onScreen", r.onScreen}});
+    std::ofstream file(_options.layoutPath);
+    file << out.dump(1) << "\n";
+    if (!file) {
+        Say("cannot write the layout file " + _options.layoutPath);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lf

@@ -1,0 +1,216 @@
+#include "app/PrimitiveMesh.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
+namespace lf {
+namespace {
+
+constexpr float TAU = 6.28318530718f;
+
+// A triangle (a, b, c) whose normal, by the right-hand rule, points along n.
+bool FacesAlong(Vector3 a, Vector3 b, Vector3 c, Vector3 n) {
+    return Vector3::Dot(Vector3::Cross(b - a, c - a), n) >= 0;
+}
+
+}  // namespace
+
+PrimitiveMesh PrimitiveMesh::Make(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Box:
+            return Box();
+        case PrimitiveShape::Sphere:
+            return Sphere();
+        case PrimitiveShape::Cylinder:
+            return Cylinder();
+        case PrimitiveShape::Capsule:
+            return Capsule();
+        case PrimitiveShape::Plane:
+            return Plane();
+        case PrimitiveShape::Quad:
+            return Quad();
+    }
+    return Box();
+}
+
+void PrimitiveMesh::AddVertex(Vector3 p, Vector3 n, float u, float v) {
+    vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
+}
+
+void PrimitiveMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // Orient by the vertex normals so every generator can list corners in any order.
+    auto pos = [&](std::uint32_t i) {
+        const auto& p = vertices[i].position;
+        return Vector3{p[0], p[1], p[2]};
+    };
+    const auto& nv = vertices[a].normal;
+    const Vector3 n = Vector3{nv[0], nv[1], nv[2]} + Vector3{vertices[b].normal[0], vertices[b].normal[1], vertices[b].normal[2]} +
+                      Vector3{vertices[c].normal[0], vertices[c].normal[1], vertices[c].normal[2]};
+    if (FacesAlong(pos(a), pos(b), pos(c), n)) {
+        indices.insert(indices.end(), {a, b, c});
+    } else {
+        indices.insert(indices.end(), {a, c, b});
+    }
+}
+
+void PrimitiveMesh::FinishBounds() {
+    if (vertices.empty()) return;
+    boundsMin = boundsMax = {vertices[0].position[0], vertices[0].position[1], vertices[0].position[2]};
+    for (const auto& v : vertices) {
+        const Vector3 p{v.position[0], v.position[1], v.position[2]};
+        boundsMin = Vector3::Min(boundsMin, p);
+        boundsMax = Vector3::Max(boundsMax, p);
+    }
+}
+
+PrimitiveMesh PrimitiveMesh::Box() {
+    PrimitiveMesh m;
+    // Each face gets its own four corners so its normal is flat.
+    const Vector3 normals[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
+                                Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
+    for (const Vector3 n : normals) {
+        // Two axes spanning the face.
+        const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3::Right() : Vector3::Up();
+        const Vector3 v = Vector3::Cross(n, u);
+        const auto base = static_cast<std::uint32_t>(m.vertices.size());
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners)
+            m.AddVertex(n * 0.5f + u * (0.5f * c[0]) + v * (0.5f * c[1]), n, (c[0] + 1) * 0.5f,
+                        (c[1] + 1) * 0.5f);
+        m.AddTriangle(base, base + 1, base + 2);
+        m.AddTriangle(base, base + 2, base + 3);
+    }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Sphere(int slices, int stacks) {
+    PrimitiveMesh m;
+    const float r = 0.5f;
+    for (int i = 0; i <= stacks; ++i) {
+        const float phi = TAU * 0.5f * static_cast<float>(i) / static_cast<float>(stacks);
+        for (int j = 0; j <= slices; ++j) {
+            const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
+            const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
+                            std::sin(phi) * std::sin(theta)};
+            m.AddVertex(n * r, n, static_cast<float>(j) / static_cast<float>(slices),
+                        1.0f - static_cast<float>(i) / static_cast<float>(stacks));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(slices + 1);
+    for (int i = 0; i < stacks; ++i)
+        for (int j = 0; j < slices; ++j) {
+            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            const std::uint32_t b = a + row;
+            if (i != 0) m.AddTriangle(a, b, a + 1);
+            if (i != stacks - 1) m.AddTriangle(a + 1, b, b + 1);
+        }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Cylinder(int slices) {
+    PrimitiveMesh m;
+    const float r = 0.5f, h = 1.0f;
+    // Side.
+    for (int j = 0; j <= slices; ++j) {
+        const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
+        const Vector3 n{std::cos(theta), 0, std::sin(theta)};
+        const float u = static_cast<float>(j) / static_cast<float>(slices);
+        m.AddVertex(n * r + Vector3{0, -h, 0}, n, u, 0);
+        m.AddVertex(n * r + Vector3{0, h, 0}, n, u, 1);
+    }
+    for (int j = 0; j < slices; ++j) {
+        const auto a = static_cast<std::uint32_t>(j * 2);
+        m.AddTriangle(a, a + 1, a + 2);
+        m.AddTriangle(a + 2, a + 1, a + 3);
+    }
+    // Caps.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 n{0, side, 0};
+        const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+        m.AddVertex({0, side * h, 0}, n, 0.5f, 0.5f);
+        for (int j = 0; j <= slices; ++j) {
+            const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
+            const float c = std::cos(theta), s = std::sin(theta);
+            m.AddVertex({c * r, side * h, s * r}, n, 0.5f + c * 0.5f, 0.5f + s * 0.5f);
+        }
+        for (int j = 0; j < slices; ++j)
+            m.AddTriangle(centre, centre + 1 + static_cast<std::uint32_t>(j),
+                          centre + 2 + static_cast<std::uint32_t>(j));
+    }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Capsule(int slices, int capStacks) {
+    PrimitiveMesh m;
+    const float r = 0.5f, half = 0.5f;  // a 1-tall middle between two half spheres
+    // Rings from the top pole to the bottom one; the two equator rings are doubled
+    // so the straight middle gets its own band.
+    std::vector<std::pair<float, float>> rings;  // (phi, y offset)
+    for (int i = 0; i <= capStacks; ++i)
+        rings.emplace_back(TAU * 0.25f * static_cast<float>(i) / static_cast<float>(capStacks), half);
+    for (int i = 0; i <= capStacks; ++i)
+        rings.emplace_back(TAU * 0.25f * (1.0f + static_cast<float>(i) / static_cast<float>(capStacks)),
+                           -half);
+    const auto row = static_cast<std::uint32_t>(slices + 1);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const auto [phi, yOff] = rings[i];
+        for (int j = 0; j <= slices; ++j) {
+            const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
+            const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
+                            std::sin(phi) * std::sin(theta)};
+            const Vector3 p = n * r + Vector3{0, yOff, 0};
+            m.AddVertex(p, n, static_cast<float>(j) / static_cast<float>(slices), (p.y + 1) * 0.5f);
+        }
+    }
+    const auto ringCount = static_cast<int>(rings.size());
+    for (int i = 0; i + 1 < ringCount; ++i)
+        for (int j = 0; j < slices; ++j) {
+            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            const std::uint32_t b = a + row;
+            if (i != 0) m.AddTriangle(a, b, a + 1);
+            if (i != ringCount - 2) m.AddTriangle(a + 1, b, b + 1);
+        }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Plane() {
+    PrimitiveMesh m;
+    // A 10 x 10 grid so that per-vertex lighting and fog do not smear over one huge quad.
+    const int cells = 10;
+    for (int i = 0; i <= cells; ++i)
+        for (int j = 0; j <= cells; ++j) {
+            const float x = -5.0f + static_cast<float>(j);
+            const float z = -5.0f + static_cast<float>(i);
+            m.AddVertex({x, 0, z}, Vector3::Up(), static_cast<float>(j) / cells,
+                        static_cast<float>(i) / cells);
+        }
+    const auto row = static_cast<std::uint32_t>(cells + 1);
+    for (int i = 0; i < cells; ++i)
+        for (int j = 0; j < cells; ++j) {
+            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            m.AddTriangle(a, a + 1, a + row);
+            m.AddTriangle(a + 1, a + row + 1, a + row);
+        }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Quad() {
+    PrimitiveMesh m;
+    const Vector3 n = Vector3::Back();
+    m.AddVertex({-0.5f, -0.5f, 0}, n, 0, 0);
+    m.AddVertex({0.5f, -0.5f, 0}, n, 1, 0);
+    m.AddVertex({0.5f, 0.5f, 0}, n, 1, 1);
+    m.AddVertex({-0.5f, 0.5f, 0}, n, 0, 1);
+    m.AddTriangle(0, 1, 2);
+    m.AddTriangle(0, 2, 3);
+    m.FinishBounds();
+    return m;
+}
+
+}  // namespace lf

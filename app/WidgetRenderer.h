@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace lf {
+
+class Canvas;
+class Graphic;
+class Image;
+class Scene;
+class Slider;
+class Text;
+
+// One widget as drawn this frame, for the layout file the tests check pixels against.
+struct DrawnWidget {
+    std::string path;  // "Canvas/Garage/LegButton"
+    GraphicKind kind;
+    Rect screenRect;   // pixels, origin bottom-left
+    Color color;       // as drawn, alpha with the groups applied
+    bool clickable = false;
+    std::string text;
+};
+
+// Draws the engine's canvases with Dear ImGui draw lists: images (with their fill
+// amount and shape sprites), texts, buttons (raised, pressed and not-interactable
+// looks), sliders as bars, all faded by their canvas groups.
+class WidgetRenderer {
+public:
+    WidgetRenderer(ImFont* font, float fontBakeSize) : _font(font), _fontBakeSize(fontBakeSize) {}
+
+    // Root canvases in drawing order: by sorting order, ties in creation order.
+    static std::vector<Canvas*> RootCanvases(const Scene& scene);
+    // What would be drawn, without drawing (headless layout files).
+    static void Record(const Scene& scene, std::vector<DrawnWidget>& drawn);
+    static DrawnWidget Describe(const Graphic& graphic);
+    // Every widget of the scene, screenHeight tall; the list is filled when given.
+    void Draw(const Scene& scene, ImDrawList& list, int screenHeight,
+              std::vector<DrawnWidget>* drawn = nullptr);
+
+private:
+    void DrawImage(const Image& image, ImDrawList& list, float alpha);
+    void DrawButton(const class Button& button, ImDrawList& list, float alpha);
+    void DrawText(const Text& text, ImDrawList& list, float alpha);
+    void DrawSlider(const Slider& slider, ImDrawList& list, float alpha);
+
+    ImFont* _font;
+    float _fontBakeSize;
+    float _screenHeight = 0;
+    std::vector<Graphic*> _graphics;  // reused each frame
+};
+
+}  // namespace lf
