@@ -38,7 +38,10 @@ void Park(Routine::Handle h, RoutineState::Wait wait, double until) {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     const Time& t = h.promise().state->scheduler->GetTime();
-    Park(h, RoutineState::Wait::Seconds, t.TimeSinceStartPrecise() + seconds);
+    // Frame times are floats: fifty frames of 0.02 add up to a hair under a
+    // second. A wait that is short of its end by only that much is over.
+    const double slack = 1e-6 * (1.0 + static_cast<double>(seconds));
+    Park(h, RoutineState::Wait::Seconds, t.TimeSinceStartPrecise() + seconds - slack);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { Park(h, RoutineState::Wait::Frame, 0); }

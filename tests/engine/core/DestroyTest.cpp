@@ -69,6 +69,7 @@ struct EndCase {
     bool activeBefore;  // was ever active, so its probe woke
     bool activeAtEnd;
     J expected;
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoreDestroyEnd : public EngineFixture, public testing::WithParamInterface<EndCase> {};

@@ -63,6 +63,7 @@ struct RemoveCase {
     std::vector<const char*> subscribed;  // ears by name, in order
     const char* removed;
     Calls heard;
+    friend void PrintTo(const RemoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoreEventUnsubscribe : public testing::TestWithParam<RemoveCase> {};
@@ -128,6 +129,7 @@ struct EqualCase {
     Delegate<int> left;
     Delegate<int> right;
     bool equal;
+    friend void PrintTo(const EqualCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoreDelegateEquality : public testing::TestWithParam<EqualCase> {};

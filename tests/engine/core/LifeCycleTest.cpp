@@ -81,6 +81,7 @@ struct InactiveCase {
     const char* name;
     // Builds the object holding the probe "p"; returns the object to activate.
     std::function<GameObject&(EngineFixture&, Scene&, J&)> build;
+    friend void PrintTo(const InactiveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoreInactiveAtConstruction : public EngineFixture,

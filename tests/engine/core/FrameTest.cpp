@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EngineFixture.h"
+#include "engine/core/Routine.h"
+
+namespace lf::test {
+namespace {
+
+using J = Probe::Journal;
+
+// A service that writes its hooks into the journal and can run a task at
+// the start of a frame, the way a scene load is applied.
+class Recorder : public EngineService {
+public:
+    explicit Recorder(J& journal) : _journal(journal) {}
+    void OnFrameBegin() override {
+        _journal.push_back("service.OnFrameBegin");
+        if (onFrameBegin) std::exchange(onFrameBegin, {})();
+    }
+    void OnPhysicsStep() override { _journal.push_back("service.OnPhysicsStep"); }
+    void OnAnimate() override { _journal.push_back("service.OnAnimate"); }
+    void OnFrameEnd() override { _journal.push_back("service.OnFrameEnd"); }
+
+    std::function<void()> onFrameBegin;
+
+private:
+    J& _journal;
+};
+
+Routine EachPhysicsStep(Probe& p) {
+    for (;;) {
+        co_await NextPhysicsStep();
+        p.Note("physicsRoutine");
+    }
+}
+
+Routine EachFrame(Probe& p) {
+    for (;;) {
+        co_await NextFrame();
+        p.Note("frameRoutine");
+    }
+}
+
+using CoreFrame = EngineFixture;
+
+TEST_F(CoreFrame, RunsItsPhasesInOrder) {
+    engine.Provide(std::make_unique<Recorder>(journal));
+    MakeProbe("p", {{Moment::Awake,
+                     [](Probe& self) {
+                         self.StartRoutine(EachPhysicsStep(self));
+                         self.StartRoutine(EachFrame(self));
+                     }},
+                    {Moment::LateUpdate, [](Probe& self) { Destroy(self.GetGameObject()); }}});
+    Take();
+    engine.Tick(0.04f);  // two fixed steps
+    EXPECT_EQ(Take(), (J{"service.OnFrameBegin", "p.Start", "p.FixedUpdate",
+                         "service.OnPhysicsStep", "p.physicsRoutine", "p.FixedUpdate",
+                         "service.OnPhysicsStep", "p.physicsRoutine", "p.Update", "p.frameRoutine",
+                         "service.OnAnimate", "p.LateUpdate", "p.OnDisable", "p.OnDestroy",
+                         "service.OnFrameEnd"}));
+    Frame();
+    EXPECT_EQ(Take(), (J{"service.OnFrameBegin", "service.OnAnimate", "service.OnFrameEnd"}));
+}
+
+TEST_F(CoreFrame, ASceneLoadedAtFrameStartWakesAndStartsBeforeItsFirstUpdate) {
+    Recorder& loader = engine.Provide(std::make_unique<Recorder>(journal));
+    MakeProbe("old");
+    Frame();
+    loader.onFrameBegin = [this] {
+        Scene& next = engine.CreateScene("Next");
+        for (const char* name : {"first", "second"}) {
+            GameObject& o = next.CreateConstructing(name);
+            AddProbe(o, name);
+        }
+        for (GameObject* root : next.Roots()) next.FinishConstruction(*root);
+    };
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (J{"service.OnFrameBegin", "old.OnDisable", "old.OnDestroy", "first.Awake",
+                         "first.OnEnable", "second.Awake", "second.OnEnable", "first.Start",
+                         "second.Start", "first.Update", "second.Update", "service.OnAnimate",
+                         "first.LateUpdate", "second.LateUpdate", "service.OnFrameEnd"}));
+}
+
+struct Counter {
+    int value = 0;
+};
+
+struct Tuned {
+    explicit Tuned(Engine& e) : engine(&e) {}
+    Engine* engine;
+};
+
+using CoreEngine = EngineFixture;
+
+TEST_F(CoreEngine, MakesAServiceOnceOnFirstUse) {
+    EXPECT_EQ(engine.Find<Counter>(), nullptr);
+    engine.Get<Counter>().value = 3;
+    EXPECT_EQ(engine.Get<Counter>().value, 3);
+    EXPECT_EQ(engine.Find<Counter>(), &engine.Get<Counter>());
+    EXPECT_EQ(engine.Get<Tuned>().engine, &engine);
+
+    // Provide replaces the one there was.
+    auto replacement = std::make_unique<Counter>();
+    replacement->value = 9;
+    engine.Provide(std::move(replacement));
+    EXPECT_EQ(engine.Get<Counter>().value, 9);
+
+    Engine other(EngineOptions{.echoLog = false});
+    EXPECT_EQ(other.Find<Counter>(), nullptr);
+}
+
+}  // namespace
+}  // namespace lf::test
