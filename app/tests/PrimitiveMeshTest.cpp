@@ -1,0 +1,67 @@
+#include "app/PrimitiveMesh.h"
+
+#include <gtest/gtest.h>
+
+namespace lf {
+namespace {
+
+Vector3 Pos(const MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
+Vector3 Nrm(const MeshVertex& v) { return {v.normal[0], v.normal[1], v.normal[2]}; }
+
+struct ShapeCase {
+    const char* name;
+    PrimitiveShape shape;
+    Vector3 size;
+    bool closed;
+};
+
+const ShapeCase SHAPES[] = {
+    {"box", PrimitiveShape::Box, {1, 1, 1}, true},
+    {"sphere", PrimitiveShape::Sphere, {1, 1, 1}, true},
+    {"cylinder", PrimitiveShape::Cylinder, {1, 2, 1}, true},
+    {"capsule", PrimitiveShape::Capsule, {1, 2, 1}, true},
+    {"plane", PrimitiveShape::Plane, {10, 0, 10}, false},
+    {"quad", PrimitiveShape::Quad, {1, 1, 0}, false},
+};
+
+TEST(AppPrimitiveMesh, SizedLikeTheUsualPrimitivesAroundTheOrigin) {
+    for (const ShapeCase& c : SHAPES) {
+        SCOPED_TRACE(c.name);
+        const PrimitiveMesh m = PrimitiveMesh::Make(c.shape);
+        EXPECT_TRUE(Approximately(m.boundsMax - m.boundsMin, c.size, 1e-4f));
+        EXPECT_TRUE(Approximately(m.boundsMax + m.boundsMin, Vector3::Zero(), 1e-4f));
+    }
+}
+
+TEST(AppPrimitiveMesh, TrianglesAreWholeAndFaceTheirNormals) {
+    for (const ShapeCase& c : SHAPES) {
+        SCOPED_TRACE(c.name);
+        const PrimitiveMesh m = PrimitiveMesh::Make(c.shape);
+        ASSERT_FALSE(m.indices.empty());
+        ASSERT_EQ(m.indices.size() % 3, 0u);
+        for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+            ASSERT_LT(m.indices[i], m.vertices.size());
+            ASSERT_LT(m.indices[i + 1], m.vertices.size());
+            ASSERT_LT(m.indices[i + 2], m.vertices.size());
+            const MeshVertex& a = m.vertices[m.indices[i]];
+            const Vector3 face = Vector3::Cross(Pos(m.vertices[m.indices[i + 1]]) - Pos(a),
+                                                Pos(m.vertices[m.indices[i + 2]]) - Pos(a));
+            EXPECT_GT(face.SqrMagnitude(), 0) << "degenerate triangle at " << i;
+            EXPECT_GE(Vector3::Dot(face, Nrm(a)), 0) << "triangle " << i << " faces inwards";
+        }
+    }
+}
+
+TEST(AppPrimitiveMesh, ClosedShapesHaveUnitNormalsPointingOutwards) {
+    for (const ShapeCase& c : SHAPES) {
+        if (!c.closed) continue;
+        SCOPED_TRACE(c.name);
+        for (const MeshVertex& v : PrimitiveMesh::Make(c.shape).vertices) {
+            EXPECT_NEAR(Nrm(v).Magnitude(), 1.0f, 1e-4f);
+            EXPECT_GT(Vector3::Dot(Nrm(v), Pos(v)), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lf
