@@ -15,7 +15,8 @@ struct FadeState {
     float to = 0;
     float duration = 0;
     float elapsed = 0;
-    // Fades advance from the frame after the one they start in.
+    // A fade started during a frame advances from the next one: that
+    // frame's time passed before it was asked for.
     std::int64_t startFrame = 0;
     bool playing = true;
 };

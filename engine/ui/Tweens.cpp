@@ -9,6 +9,10 @@
 
 namespace lf {
 
+namespace {
+constexpr float END_TOLERANCE = 1e-5f;
+}  // namespace
+
 std::shared_ptr<FadeState> Tweens::StartFade(CanvasGroup& group, float to, float duration) {
     auto fade = std::make_shared<FadeState>();
     fade->group = &group;
@@ -36,9 +40,11 @@ void Tweens::OnAnimate() {
             continue;
         }
         fade->elapsed += dt;
-        const float t = Mathf::Clamp01(fade->elapsed / fade->duration);
+        // Frame times summed in floats fall a hair short of round durations.
+        const bool done = fade->elapsed + END_TOLERANCE >= fade->duration;
+        const float t = done ? 1.0f : fade->elapsed / fade->duration;
         group->SetAlpha(Mathf::LerpUnclamped(fade->from, fade->to, t));
-        if (t >= 1) fade->playing = false;
+        if (done) fade->playing = false;
     }
     std::erase_if(_fades, [](const auto& f) { return !f->playing; });
 }
