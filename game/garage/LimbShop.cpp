@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/garage/Limb.h"
 #include "game/garage/LimbView.h"
 #include "game/garage/RobotBuilder.h"
@@ -23,6 +24,7 @@ void LimbShop::Fields(FieldVisitor& f) {
     f("_player", _player);
     f("_template", _template);
     f("_itemContainer", _itemContainer);
+    f("_itemStep", _itemStep);
 }
 
 std::string LimbShop::Check() const {
@@ -44,6 +46,9 @@ void LimbShop::Awake() {
         GameObject* item = Instantiate(_template, container);
         LimbView* view = item ? item->GetComponent<LimbView>() : nullptr;
         if (!view) continue;
+        if (auto* rect = item->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(rect->AnchoredPosition() +
+                                      _itemStep * static_cast<float>(_limbViews.size()));
         _limbViews.emplace_back(view);
         view->Render(*limb);
         if (limb->IsSelect(store)) _currentLimb = limb.Get();

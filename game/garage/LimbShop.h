@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/AssetRef.h"
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/TypeRegistry.h"
@@ -58,6 +59,8 @@ private:
     Ref<Player> _player;
     TemplateRef _template;
     Ref<GameObject> _itemContainer;
+    // Item i sits this far (canvas units) times i from where the template puts it.
+    Vector2 _itemStep;
     std::vector<Ref<LimbView>> _limbViews;
     const Limb* _currentLimb = nullptr;
 };

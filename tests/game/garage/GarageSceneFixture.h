@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/garage/ArmButton.h"
+#include "game/garage/BattleButton.h"
+#include "game/garage/BodyButton.h"
+#include "game/garage/HeadButton.h"
+#include "game/garage/LegButton.h"
+#include "game/garage/Limb.h"
+#include "game/garage/LimbShop.h"
+#include "game/garage/LimbShopsHolder.h"
+#include "game/garage/LimbView.h"
+#include "game/garage/RobotBuilder.h"
+#include "game/garage/Wallet.h"
+#include "game/player/Player.h"
+
+namespace lf::test {
+
+// The real level scenes with an in-memory store, played headless.
+class GarageSceneFixture : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 1.0f / 60;
+
+    GarageSceneFixture() { engine.Provide(KeyValueStore::InMemory()); }
+
+    KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
+    Scene& ActiveScene() { return *engine.ActiveScene(); }
+
+    // Loads a level scene and runs its first frame, so the robot is dressed.
+    void Load(int buildIndex = 1) {
+        auto scene = engine.Get<SceneManager>().LoadNow(buildIndex);
+        ASSERT_TRUE(scene) << scene.Error();
+        engine.Tick(FRAME);
+    }
+
+    template <class T>
+    T& Get() {
+        T* t = ActiveScene().FindObjectOfType<T>(true);
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    GameObject& Object(const std::string& path) {
+        GameObject* o = ActiveScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+
+    Player& Robot() { return Get<Player>(); }
+    Wallet& TheWallet() { return Get<Wallet>(); }
+    RobotBuilder& Builder() { return Get<RobotBuilder>(); }
+    LimbShopsHolder& Holder() { return Get<LimbShopsHolder>(); }
+    Button& BattleWidget() { return *Get<BattleButton>().GetComponent<Button>(); }
+
+    template <class Kind>
+    Kind& ShopButton() {
+        return Get<Kind>();
+    }
+    template <class Kind>
+    LimbShop& ShopOf() {
+        return *ShopButton<Kind>().LimbShop();
+    }
+    // The item of a shop at position i; the shop must have been opened once.
+    template <class Kind>
+    LimbView& Item(int i) {
+        return *ShopOf<Kind>().LimbViews().at(static_cast<std::size_t>(i)).Get();
+    }
+    template <class Kind>
+    std::vector<bool> Flickers() {
+        std::vector<bool> out;
+        for (const auto& view : ShopOf<Kind>().LimbViews()) out.push_back(view->IsFlickering());
+        return out;
+    }
+
+    // A finger press and release on the widget's centre, over two frames,
+    // routed by the event system like a player's tap.
+    void Tap(const GameObject& widget) {
+        Input& input = engine.Get<Input>();
+        input.SetPointerPosition(RectTransform::ScreenRectOf(widget).Center());
+        input.PressPointer();
+        engine.Tick(FRAME);
+        input.ReleasePointer();
+        engine.Tick(FRAME);
+    }
+    void Tap(const Component& widget) { Tap(widget.GetGameObject()); }
+    template <class Kind>
+    void TapShopButton() {
+        Tap(*ShopButton<Kind>().GetButton());
+    }
+    template <class Kind>
+    void TapItem(int i) {
+        Tap(*Item<Kind>(i).SellButton());
+    }
+
+    bool IsWorn(const std::string& limbName) { return Object("Robot/" + limbName).ActiveSelf(); }
+
+    Engine engine{EngineOptions{"content", 7, false}};
+};
+
+}  // namespace lf::test
