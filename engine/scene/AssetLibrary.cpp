@@ -43,6 +43,8 @@ AssetLibrary::~AssetLibrary() {
     _prototypes.reset();
 }
 
+void AssetLibrary::Report(const std::string& line) { _engine.GetLog().Write(line); }
+
 Scene& AssetLibrary::PrototypeScene() {
     if (!_prototypes) _prototypes = std::make_unique<Scene>(_engine, "prototypes");
     return *_prototypes;

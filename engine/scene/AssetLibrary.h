@@ -23,8 +23,18 @@ public:
 
     // name: "limbs/Head_1" for content/assets/limbs/Head_1.json.
     Expected<DataAsset*> LoadAsset(std::string_view name);
+    // The asset as a T, or null with one line in the developer log.
     template <class T>
-    T* Load(std::string_view name);
+    T* Load(std::string_view name) {
+        auto asset = LoadAsset(name);
+        if (!asset) {
+            Report(asset.Error());
+            return nullptr;
+        }
+        T* typed = dynamic_cast<T*>(asset.Value());
+        if (!typed) Report("asset \"" + std::string(name) + "\" is not of the type asked for");
+        return typed;
+    }
 
     // path: "templates/bullet.json", relative to the content folder.
     Expected<std::shared_ptr<const Template>> LoadTemplate(std::string_view path);
@@ -33,6 +43,8 @@ public:
     Engine& GetEngine() const { return _engine; }
 
 private:
+    void Report(const std::string& line);
+
     Engine& _engine;
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> _templates;

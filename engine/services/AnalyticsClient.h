@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsOutbox.h"
 #include "engine/services/OutboxRecord.h"
@@ -18,7 +19,7 @@ namespace lf {
 // order, to a local outbox that survives a crash; sending it on is a later step.
 // Records are committed in batches: at each Flush (end of frame) and whenever
 // AUTO_FLUSH_RECORDS are waiting.
-class AnalyticsClient {
+class AnalyticsClient final : public EngineService {
 public:
     static constexpr std::size_t AUTO_FLUSH_RECORDS = 256;
     static constexpr std::size_t KEY_LENGTH = 32;
@@ -63,6 +64,8 @@ public:
     void SetOnceUserProperty(std::string_view name, std::string_view value);
     // Commits the waiting records in one transaction.
     void Flush();
+    // An engine's client commits its batch at the end of every frame.
+    void OnFrameEnd() override { Flush(); }
 
     // Everything in the outbox, oldest first, including records not yet committed.
     std::vector<OutboxRecord> Outbox() const;

@@ -5,6 +5,7 @@
 
 #include "../storage/ScopedEnv.h"
 #include "../storage/TempFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/services/AnalyticsClient.h"
 
 namespace lf {
@@ -69,6 +70,15 @@ TEST_F(AnalyticsClientTest, CommittedRecordsOutliveACrash) {
     ASSERT_EQ(afterCrash.size(), 1u) << "the frame not yet flushed is not committed";
     EXPECT_EQ(afterCrash[0].name, "level_start");
     EXPECT_EQ(client->PendingCount(), 1u);
+}
+
+TEST_F(AnalyticsClientTest, AnEngineCommitsItsClientAtTheEndOfEachFrame) {
+    Engine engine(EngineOptions{"content", 1, false});
+    AnalyticsClient& client = engine.Provide(Open());
+    client.LogEvent("main_menu");
+    EXPECT_TRUE(Open()->Outbox().empty());
+    engine.Tick(1.0f / 60);
+    ASSERT_EQ(Open()->Outbox().size(), 1u);
 }
 
 TEST_F(AnalyticsClientTest, ABigBatchIsCommittedWithoutWaitingForFlush) {
