@@ -16,16 +16,21 @@ void Behaviour::Activate() {
     if (_enabled) Enable();
 }
 
+void Behaviour::SetLive(bool live) {
+    _live = live;
+    GetScene().RefreshTicking(*this);
+}
+
 void Behaviour::Enable() {
     if (_live) return;
-    _live = true;
+    SetLive(true);
     OnEnable();
     if (!_started && _live) GetScene().QueueStart(*this);
 }
 
 void Behaviour::Deactivate() {
     if (_live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
     GetEngine().Routines().StopOwnedBy(*this);
@@ -41,7 +46,7 @@ void Behaviour::SetEnabled(bool enabled) {
         else
             Enable();
     } else if (_live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -45,12 +47,16 @@ private:
     // The object stopped being active: OnDisable and its routines end.
     void Deactivate();
     void Enable();
+    // Every change of _live goes through here so the scene's update list follows.
+    void SetLive(bool live);
 
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _live = false;
     bool _startQueued = false;
+    // Slot in the scene's behaviour list, valid while registered.
+    std::size_t _sceneIndex = 0;
 };
 
 }  // namespace lf

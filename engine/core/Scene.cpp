@@ -79,6 +79,7 @@ void Scene::RunStarts() {
         b->_startQueued = false;
         if (b->_live && !b->_started) {
             b->_started = true;
+            RefreshTicking(*b);
             b->Start();
         }
     }
@@ -88,24 +89,52 @@ void Scene::RunStarts() {
 template <void (Behaviour::*Moment)()>
 void Scene::Dispatch() {
     // Behaviours created during the pass wait for their Start next frame.
-    const std::size_t n = _behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = _behaviours[i];
-        if (b && b->_live && b->_started) (b->*Moment)();
-    }
+    // Index loop: a moment may add behaviours and so move the list.
+    const std::size_t n = _ticking.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Behaviour* b = _ticking[i]) (b->*Moment)();
 }
 
 void Scene::FixedUpdate() { Dispatch<&Behaviour::FixedUpdate>(); }
 void Scene::Update() { Dispatch<&Behaviour::Update>(); }
 void Scene::LateUpdate() { Dispatch<&Behaviour::LateUpdate>(); }
 
+void Scene::Register(Behaviour& b) {
+    b._sceneIndex = _behaviours.size();
+    _behaviours.push_back(&b);
+    _ticking.push_back(nullptr);
+    ++_behaviourCount;
+    RefreshTicking(b);
+}
+
 void Scene::Unregister(Behaviour& b) {
     if (_unloading) return;  // the whole list goes with the scene
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), &b);
-    if (it != _behaviours.end()) {
-        *it = nullptr;
-        _behavioursHaveGaps = true;
+    const std::size_t i = b._sceneIndex;
+    if (i >= _behaviours.size() || _behaviours[i] != &b) return;
+    _behaviours[i] = nullptr;
+    _ticking[i] = nullptr;
+    --_behaviourCount;
+    _behavioursHaveGaps = true;
+}
+
+void Scene::RefreshTicking(Behaviour& b) {
+    const std::size_t i = b._sceneIndex;
+    if (i >= _behaviours.size() || _behaviours[i] != &b) return;
+    _ticking[i] = b._live && b._started ? &b : nullptr;
+}
+
+void Scene::CompactBehaviours() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        Behaviour* b = _behaviours[i];
+        if (!b) continue;
+        b->_sceneIndex = kept;
+        _behaviours[kept] = b;
+        _ticking[kept] = _ticking[i];
+        ++kept;
     }
+    _behaviours.resize(kept);
+    _ticking.resize(kept);
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -133,7 +162,7 @@ void Scene::ProcessDestroys() {
             if (GameObject* o = ref.Get()) DestroyNow(*o);
     }
     if (_behavioursHaveGaps) {
-        std::erase(_behaviours, nullptr);
+        CompactBehaviours();
         _behavioursHaveGaps = false;
     }
 }
@@ -142,7 +171,7 @@ void Scene::DestroyNow(Component& component) {
     GameObject& owner = component.GetGameObject();
     if (Behaviour* b = component.AsBehaviour()) {
         if (b->_live) {
-            b->_live = false;
+            b->SetLive(false);
             b->OnDisable();
         }
         _engine.Routines().StopOwnedBy(*b);

@@ -66,15 +66,18 @@ public:
     void LateUpdate();
     void ProcessDestroys();
 
-    std::size_t BehaviourCount() const { return _behaviours.size(); }
+    std::size_t BehaviourCount() const { return _behaviourCount; }
 
 private:
     friend class Behaviour;
     friend class GameObject;
 
     GameObject& Create(std::string name, Transform* parent, bool constructing);
-    void Register(Behaviour& b) { _behaviours.push_back(&b); }
+    void Register(Behaviour& b);
     void Unregister(Behaviour& b);
+    // Puts a behaviour on or off the update list as it becomes live and started or stops.
+    void RefreshTicking(Behaviour& b);
+    void CompactBehaviours();
     void QueueStart(Behaviour& b);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
@@ -86,7 +89,12 @@ private:
     std::string _name;
     int _buildIndex;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    // Every awoken behaviour in creation order, and beside it the same
+    // behaviour where it is live and started (else null): the update passes
+    // read only the second, so they touch no behaviour they will not call.
     std::vector<Behaviour*> _behaviours;
+    std::vector<Behaviour*> _ticking;
+    std::size_t _behaviourCount = 0;
     bool _behavioursHaveGaps = false;
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<GameObject>> _destroyObjects;

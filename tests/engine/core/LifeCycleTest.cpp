@@ -175,6 +175,29 @@ TEST_F(CoreLifeCycle, ComponentAddedMidFrameStartsNextFrame) {
                          "late.LateUpdate"}));
 }
 
+TEST_F(CoreLifeCycle, UpdatesKeepCreationOrderThroughDisablesAndDestroys) {
+    Probe* c = nullptr;
+    Probe* b = nullptr;
+    MakeProbe("a", {{Moment::Update, [&](Probe&) {
+                         if (engine.GetTime().FrameCount() != 2) return;
+                         c->SetEnabled(false);  // later in this very pass
+                         Destroy(*b);
+                     }}});
+    b = &MakeProbe("b");
+    c = &MakeProbe("c");
+    MakeProbe("d");
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Only("Update"), (J{"a.Update", "b.Update", "d.Update"}));
+    Take();
+    c->SetEnabled(true);
+    MakeProbe("e");
+    Frame();
+    EXPECT_EQ(Only("Update"), (J{"a.Update", "c.Update", "d.Update", "e.Update"}));
+    EXPECT_EQ(scene().BehaviourCount(), 4u);
+}
+
 TEST_F(CoreLifeCycle, DeactivatingInAwakeStopsTheRestOfTheObjectWaking) {
     GameObject& o = scene().CreateObject("o");
     o.SetActive(false);
