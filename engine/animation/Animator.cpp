@@ -19,7 +19,15 @@ namespace {
 // passes' events rather than thousands of calls in one frame.
 constexpr long long MAX_LOOPS_PER_PASS = 64;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Built by appending: GCC 12 warns falsely on "\"" + std::string(...) at -O3.
+std::string Quoted(std::string_view s) {
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted += '"';
+    quoted += s;
+    quoted += '"';
+    return quoted;
+}
 
 bool HasReceiver(const GameObject& object, std::string_view operation) {
     for (const auto& c : object.Components())

@@ -11,7 +11,15 @@ LF_REGISTER_ASSET(AnimatorController);
 
 namespace {
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Built by appending: GCC 12 warns falsely on "\"" + std::string(...) at -O3.
+std::string Quoted(std::string_view s) {
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted += '"';
+    quoted += s;
+    quoted += '"';
+    return quoted;
+}
 
 std::string TransitionName(std::size_t i, const AnimatorController::Transition& t) {
     return "transition " + std::to_string(i) + " (" + Quoted(t.from) + " -> " + Quoted(t.to) + ")";
