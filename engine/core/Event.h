@@ -21,7 +21,10 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    void Subscribe(const Handler& handler) { Writable().push_back(handler); }
+    // An empty handler has nothing to call, so it is not added.
+    void Subscribe(const Handler& handler) {
+        if (handler) Writable().push_back(handler);
+    }
     template <class C, class M>
         requires std::is_member_function_pointer_v<M>
     void Subscribe(C* object, M method) {

@@ -14,7 +14,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 
 Scene::~Scene() {
     _unloading = true;
-    for (GameObject* root : Roots()) DestroyNow(*root);
+    // Index loop: OnDisable and OnDestroy may make objects (an effect on
+    // death); they must end properly too, or their routines outlive them.
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+        GameObject& o = *_objects[i];
+        const Transform* parent = o.GetTransform().Parent();
+        if (!o._destroyed && (!parent || parent->GetGameObject()._destroyed)) DestroyNow(o);
+    }
 }
 
 GameObject& Scene::Create(std::string name, Transform* parent, bool constructing) {

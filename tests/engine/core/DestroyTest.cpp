@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace lf::test {
 namespace {
@@ -123,6 +124,30 @@ TEST_F(CoreDestroy, UnloadingTheSceneEndsEveryObject) {
     engine.CreateScene("Next");
     EXPECT_EQ(Take(), (J{"a.OnDisable", "a.OnDestroy", "parent.OnDisable", "b.OnDisable",
                          "parent.OnDestroy", "b.OnDestroy"}));
+}
+
+Routine Forever(Probe& p) {
+    for (;;) {
+        co_await NextFrame();
+        p.Note("tick");
+    }
+}
+
+TEST_F(CoreDestroy, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
+    // An effect spawned on death, with a routine of its own.
+    MakeProbe("mortal", {{Moment::OnDestroy, [this](Probe& self) {
+                              GameObject& effect = self.GetScene().CreateObject("effect");
+                              AddProbe(effect, "effect", {{Moment::Awake, [](Probe& e) {
+                                                               e.StartRoutine(Forever(e));
+                                                           }}});
+                          }}});
+    engine.CreateScene("Next");
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (J{"mortal.Awake", "mortal.OnEnable", "mortal.OnDisable", "mortal.OnDestroy",
+                         "effect.Awake", "effect.OnEnable", "effect.OnDisable",
+                         "effect.OnDestroy"}));
+    EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
 struct Greeter {

@@ -40,6 +40,9 @@ TEST(CoreEvent, RaisingAnEmptyEventDoesNothing) {
     Event<int> e;
     EXPECT_TRUE(e.Empty());
     e.Raise(1);
+    e.Subscribe(Delegate<int>());
+    EXPECT_TRUE(e.Empty());
+    e.Raise(1);
     Calls calls;
     Ear a(calls, "a");
     e.Subscribe(&a, &Ear::Hear);
