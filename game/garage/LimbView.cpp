@@ -62,16 +62,24 @@ void LimbView::Unlock() {
 }
 
 void LimbView::Flicker() {
-    if (_animator) _animator->SetBool(IS_FLICKER, true);
+    if (Animator* animator = ItemAnimator()) animator->SetBool(IS_FLICKER, true);
 }
 
 void LimbView::StopFlicker() {
-    if (_animator) _animator->SetBool(IS_FLICKER, false);
+    if (Animator* animator = ItemAnimator()) animator->SetBool(IS_FLICKER, false);
 }
 
 lf::Button* LimbView::SellButton() const { return _sellButton.Get(); }
 
-bool LimbView::IsFlickering() const { return _animator && _animator->GetBool(IS_FLICKER); }
+bool LimbView::IsFlickering() const {
+    const Animator* animator = _animator ? _animator.Get() : GetComponent<Animator>();
+    return animator && animator->GetBool(IS_FLICKER);
+}
+
+Animator* LimbView::ItemAnimator() {
+    if (!_animator) _animator = GetComponent<Animator>();
+    return _animator.Get();
+}
 
 void LimbView::OnSellButtonClick() {
     if (_limb) LimbButtonClick.Raise(*_limb, *this);

@@ -43,6 +43,10 @@ public:
 
 private:
     void OnSellButtonClick();
+    // The shop may set the flicker before the item itself has been created
+    // (items made while their panel is still being switched on), so the
+    // controller is taken on first need as well as on creation.
+    Animator* ItemAnimator();
 
     Ref<Text> _price;
     Ref<Text> _healthText;

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/garage/GarageSceneFixture.h"
+#include "game/garage/Limb.h"
+
+namespace lf {
+namespace {
+
+class LimbShopTest : public test::GarageSceneFixture {
+protected:
+    void Wear(const char* key, int index, const std::string& label) {
+        Store().SetInt(key, index);
+        Store().SetInt(label + "Select", 1);
+    }
+    // Clicks an item the way its sell button does.
+    template <class Kind>
+    void Click(int i) {
+        Item<Kind>(i).SellButton()->Click();
+    }
+    template <class Kind>
+    void Open() {
+        ShopButton<Kind>().Open();
+    }
+};
+
+struct FlickerCase {
+    int balance;
+    std::set<std::string> bought;
+    std::vector<bool> flickers;
+};
+
+class LimbShopFlickerTest : public LimbShopTest,
+                            public ::testing::WithParamInterface<FlickerCase> {};
+
+// Head prices: 100, 300, 800, 2000, 5000.
+TEST_P(LimbShopFlickerTest, OnlyAffordableLimbsAboveTheHighestBoughtOneFlicker) {
+    const FlickerCase& c = GetParam();
+    Store().SetInt(Wallet::BALANCE, c.balance);
+    for (const auto& label : c.bought) Store().SetInt(label, 1);
+    Load();
+    Open<HeadButton>();
+    EXPECT_EQ(Flickers<HeadButton>(), c.flickers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimbShopFlickerTest,
+    ::testing::Values(FlickerCase{0, {}, {false, false, false, false, false}},
+                      FlickerCase{99, {}, {false, false, false, false, false}},
+                      FlickerCase{300, {}, {true, true, false, false, false}},
+                      FlickerCase{900, {"Head_2"}, {false, false, true, false, false}},
+                      FlickerCase{10000, {"Head_1", "Head_3"}, {false, false, false, true, true}},
+                      FlickerCase{10000, {"Head_5"}, {false, false, false, false, false}}));
+
+TEST_F(LimbShopTest, EarningMoneyUpdatesTheFlickerOfAnOpenShop) {
+    Load();
+    Open<HeadButton>();
+    EXPECT_FALSE(Item<HeadButton>(0).IsFlickering());
+    Robot().AddMoney(100);
+    EXPECT_TRUE(Item<HeadButton>(0).IsFlickering());
+    EXPECT_FALSE(Item<HeadButton>(1).IsFlickering());
+}
+
+TEST_F(LimbShopTest, ItemsShowTheirLimbAndALockUntilBought) {
+    Load();
+    Open<LegButton>();
+    LimbView& first = Item<LegButton>(0);
+    LimbView& second = Item<LegButton>(1);
+    EXPECT_EQ(first.Limb()->Label(), "Leg_1");
+    EXPECT_EQ(second.Limb()->Label(), "Leg_2");
+    EXPECT_FALSE(first.GetGameObject().GetTransform().Find("Locked")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(second.GetGameObject().GetTransform().Find("Locked")->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Object("GarageCanvas/Shops/LegShop/Items/LimbItem/PriceTag/Price")
+                  .GetComponent<Text>()
+                  ->GetText(),
+              "0");
+    // Items sit side by side, not on top of each other.
+    EXPECT_LT(RectTransform::ScreenRectOf(first.GetGameObject()).XMax(),
+              RectTransform::ScreenRectOf(second.GetGameObject()).XMin() + 1);
+}
+
+TEST_F(LimbShopTest, FirstLimbOfATypeTakesNothingOff) {
+    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
+    Load();
+    Open<BodyButton>();
+    int selected = 0;
+    ShopOf<BodyButton>().LimbSelected.Subscribe([&] { ++selected; });
+    Click<BodyButton>(0);
+    EXPECT_EQ(Robot().Health().Value(), 40 + 100);
+    EXPECT_EQ(Robot().AttackForce(), 8);
+    EXPECT_EQ(Robot().Speed(), 10);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(Store().GetInt("Body_1Select", 0), 1);
+}
+
+TEST_F(LimbShopTest, ClickingTheWornLimbAgainChangesNothingAndRaisesNoSelection) {
+    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
+    Wear(RobotBuilder::BODY_ID, 1, "Body_2");
+    Store().SetInt("Body_2", 1);
+    Load();
+    Open<BodyButton>();
+    int shopSelected = 0, buttonSelected = 0, builderSelected = 0, visible = 0;
+    ShopOf<BodyButton>().LimbSelected.Subscribe([&] { ++shopSelected; });
+    ShopButton<BodyButton>().LimbSelected.Subscribe([&](ChooseLimbButton&) { ++buttonSelected; });
+    Builder().BodySelected.Subscribe([&] { ++builderSelected; });
+    Object("Robot/Body_2").GetComponent<PlayerLimb>()->VisibleBecame.Subscribe([&] { ++visible; });
+    const int health = Robot().Health().Value();
+    const int attack = Robot().AttackForce();
+    Click<BodyButton>(1);
+    EXPECT_EQ(Robot().Health().Value(), health);
+    EXPECT_EQ(Robot().AttackForce(), attack);
+    EXPECT_EQ(shopSelected + buttonSelected + builderSelected, 0);
+    EXPECT_EQ(visible, 1);  // the builder puts it on again
+    EXPECT_TRUE(IsWorn("Body_2"));
+    EXPECT_EQ(Store().GetInt("Body_2Select", 0), 1);
+    EXPECT_EQ(Store().GetInt(RobotBuilder::BODY_ID, -1), 1);
+}
+
+TEST_F(LimbShopTest, SwappingLegsReplacesSpeedAndHealthButNotAttack) {
+    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
+    Wear(RobotBuilder::BODY_ID, 0, "Body_1");
+    Store().SetInt("Leg_3", 1);
+    Load();
+    Open<LegButton>();
+    ASSERT_EQ(Robot().Speed(), 10);
+    ASSERT_EQ(Robot().AttackForce(), 8);
+    const int health = Robot().Health().Value();
+    int selected = 0;
+    ShopOf<LegButton>().LimbSelected.Subscribe([&] { ++selected; });
+    Click<LegButton>(2);
+    EXPECT_EQ(Robot().Speed(), 16);
+    EXPECT_EQ(Robot().Health().Value(), health - 40 + 90);
+    EXPECT_EQ(Robot().AttackForce(), 8);
+    EXPECT_FALSE(IsWorn("Leg_1"));
+    EXPECT_TRUE(IsWorn("Leg_3"));
+    EXPECT_EQ(Store().GetInt("Leg_1Select", 1), 0);
+    EXPECT_EQ(Store().GetInt("Leg_3Select", 0), 1);
+    EXPECT_EQ(Store().GetInt(RobotBuilder::LEG_ID, -1), 2);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(ShopOf<LegButton>().CurrentLimb(), Item<LegButton>(2).Limb());
+}
+
+TEST_F(LimbShopTest, SwappingArmsTakesTheOldAttackOff) {
+    Wear(RobotBuilder::BODY_ID, 0, "Body_1");
+    Wear(RobotBuilder::ARM_ID, 0, "Arm_1");
+    Store().SetInt("Arm_1", 1);
+    Store().SetInt(Wallet::BALANCE, 400);
+    Load();
+    Open<ArmButton>();
+    ASSERT_EQ(Robot().AttackForce(), 8 + 10);
+    Click<ArmButton>(1);
+    EXPECT_EQ(Robot().AttackForce(), 8 + 15);
+    EXPECT_EQ(Robot().Health().Value(), 100 + 60);
+    EXPECT_EQ(TheWallet().Money(), 0);
+}
+
+TEST_F(LimbShopTest, AnUnaffordableClickChangesNothing) {
+    Store().SetInt(Wallet::BALANCE, 299);
+    Load();
+    Open<HeadButton>();
+    int bought = 0;
+    TheWallet().Bought.Subscribe([&](const std::string&, const std::string&, int) { ++bought; });
+    Click<HeadButton>(1);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(TheWallet().Money(), 299);
+    EXPECT_FALSE(IsWorn("Head_2"));
+    EXPECT_EQ(Store().GetInt("Head_2", -1), -1);
+    EXPECT_EQ(Store().GetInt("Head_2Select", 0), 0);
+    EXPECT_EQ(ShopOf<HeadButton>().CurrentLimb(), nullptr);
+    EXPECT_EQ(Flickers<HeadButton>(), (std::vector<bool>{true, false, false, false, false}));
+}
+
+TEST_F(LimbShopTest, ABoughtItemStopsFlickeringEvenWhenStillAffordable) {
+    Store().SetInt(Wallet::BALANCE, 1000);
+    Load();
+    Open<HeadButton>();
+    ASSERT_TRUE(Item<HeadButton>(0).IsFlickering());
+    Click<HeadButton>(0);
+    EXPECT_EQ(TheWallet().Money(), 900);
+    EXPECT_FALSE(Item<HeadButton>(0).IsFlickering());
+    EXPECT_EQ(Flickers<HeadButton>(), (std::vector<bool>{false, true, true, false, false}));
+}
+
+TEST_F(LimbShopTest, ShopWornLimbFollowsTheStoredFlagsAtCreation) {
+    Wear(RobotBuilder::HEAD_ID, 2, "Head_3");
+    Load();
+    Open<HeadButton>();
+    EXPECT_EQ(ShopOf<HeadButton>().CurrentLimb(), Item<HeadButton>(2).Limb());
+    EXPECT_EQ(ShopOf<ArmButton>().CurrentLimb(), nullptr);
+}
+
+TEST_F(LimbShopTest, CloseShopHidesThePanel) {
+    Load();
+    Open<LegButton>();
+    ShopOf<LegButton>().CloseShop();
+    EXPECT_FALSE(ShopOf<LegButton>().GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/garage/GarageSceneFixture.h"
+#include "game/garage/Limb.h"
+
+namespace lf {
+namespace {
+
+class WalletTest : public test::GarageSceneFixture {
+protected:
+    std::string Shown(const std::string& path) {
+        return Object(path).GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(WalletTest, ANewPlayerHasNothingAndTheFirstAwardIsStoredAtOnce) {
+    Load();
+    EXPECT_EQ(TheWallet().Money(), 0);
+    EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "0");
+    std::vector<int> changes;
+    TheWallet().MoneyChanged.Subscribe([&](int money) { changes.push_back(money); });
+    Robot().AddMoney(25);
+    Robot().AddMoney(5);
+    EXPECT_EQ(Store().GetInt(Wallet::BALANCE, 0), 30);
+    EXPECT_EQ(changes, (std::vector<int>{25, 30}));
+    EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "30");
+}
+
+TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
+    Store().SetInt(Wallet::BALANCE, 500);
+    Load();
+    std::vector<std::string> bought;
+    TheWallet().Bought.Subscribe([&](const std::string& type, const std::string& name, int price) {
+        bought.push_back(type + " " + name + " " + std::to_string(price));
+    });
+    const Limb* arm = Object("Robot/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    TheWallet().BuyLimb(*arm, 400);
+    EXPECT_EQ(bought, std::vector<std::string>{"Shop Arm_2 400"});
+    EXPECT_EQ(TheWallet().Money(), 100);
+}
+
+// A change of the stored balance from outside (the reset tool) shows in
+// Money at once; the wallet's next change starts from what it loaded.
+TEST_F(WalletTest, AnOutsideChangeShowsInMoneyUntilTheWalletOverwritesIt) {
+    Store().SetInt(Wallet::BALANCE, 50);
+    Load();
+    Store().SetInt(Wallet::BALANCE, 0);
+    EXPECT_EQ(TheWallet().Money(), 0);
+    Robot().AddMoney(10);
+    EXPECT_EQ(TheWallet().Money(), 60);
+}
+
+TEST_F(WalletTest, ReadOutsFollowTheRobotIncludingDamage) {
+    Store().SetInt(RobotBuilder::BODY_ID, 0);
+    Store().SetInt("Body_1Select", 1);
+    Store().SetInt(RobotBuilder::LEG_ID, 1);
+    Store().SetInt("Leg_2Select", 1);
+    Load();
+    EXPECT_EQ(Shown("GarageCanvas/Stats/Health/Value"), "160");
+    EXPECT_EQ(Shown("GarageCanvas/Stats/Attack/Value"), "8");
+    EXPECT_EQ(Shown("GarageCanvas/Stats/Speed/Value"), "13");
+    Robot().TakeDamage(45);
+    EXPECT_EQ(Shown("GarageCanvas/Stats/Health/Value"), "115");
+    Robot().RemoveAttackForce(100);
+    EXPECT_EQ(Shown("GarageCanvas/Stats/Attack/Value"), "0");
+}
+
+}  // namespace
+}  // namespace lf
