@@ -16,7 +16,10 @@ GameObject::GameObject(Scene& scene, std::string name, bool constructing)
     _components.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Last attached first, so the transform outlives every component that reads it.
+    while (!_components.empty()) _components.pop_back();
+}
 
 Engine& GameObject::GetEngine() const { return _scene->GetEngine(); }
 

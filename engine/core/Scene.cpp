@@ -180,35 +180,42 @@ void Scene::DestroyNow(Component& component) {
             b->SetLive(false);
             b->OnDisable();
         }
-        _engine.Routines().StopOwnedBy(*b);
         if (b->_awoken) {
             b->OnDestroy();
             Unregister(*b);
         }
+        // After OnDestroy: its object is still active, so it may have started one.
+        _engine.Routines().StopOwnedBy(*b);
     }
     owner.RemoveComponent(component);
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    object._destroyPending = true;
-    object._destroyed = true;
-    object.RefreshActive();  // OnDisable for the whole tree, routines end
     std::vector<GameObject*> tree;
-    tree.push_back(&object);
+    const auto take = [&tree](GameObject& o) {
+        o._destroyPending = true;
+        o._destroyed = true;
+        tree.push_back(&o);
+    };
+    take(object);
     for (std::size_t i = 0; i < tree.size(); ++i)
-        for (Transform* child : tree[i]->GetTransform().Children()) {
-            child->GetGameObject()._destroyed = true;
-            tree.push_back(&child->GetGameObject());
-        }
-    for (GameObject* o : tree)
-        for (const auto& c : o->_components)
-            if (Behaviour* b = c->AsBehaviour()) {
-                _engine.Routines().StopOwnedBy(*b);
+        for (Transform* child : tree[i]->GetTransform().Children()) take(child->GetGameObject());
+    object.RefreshActive();  // OnDisable for the whole tree, routines end
+    // Index loops: OnDisable and OnDestroy may add components, or children
+    // to a dying object; those go with it rather than hang off freed parents.
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        GameObject& o = *tree[i];
+        for (std::size_t k = 0; k < o._components.size(); ++k)
+            if (Behaviour* b = o._components[k]->AsBehaviour()) {
                 if (b->_awoken) {
                     b->OnDestroy();
                     Unregister(*b);
                 }
+                _engine.Routines().StopOwnedBy(*b);
             }
+        for (Transform* child : o.GetTransform().Children())
+            if (!child->GetGameObject()._destroyed) take(child->GetGameObject());
+    }
     if (Transform* parent = object.GetTransform().Parent()) {
         std::erase(parent->_children, &object.GetTransform());
         object.GetTransform()._parent = nullptr;

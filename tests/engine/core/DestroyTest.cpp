@@ -150,6 +150,45 @@ TEST_F(CoreDestroy, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
+TEST_F(CoreDestroy, WhatOnDestroyStartsOrMakesDiesWithIt) {
+    // A routine started by a dying component, whose object lives on.
+    Probe& keep = MakeProbe("keep");
+    AddProbe(keep.GetGameObject(), "dying",
+             {{Moment::OnDestroy, [](Probe& self) { self.StartRoutine(Forever(self)); }}});
+    // A child made under a dying object by its OnDestroy.
+    MakeProbe("parent", {{Moment::OnDestroy, [this](Probe& self) {
+                              scene().CreateObject("late child", &self.GetTransform());
+                          }}});
+    Destroy(*keep.GetGameObject().GetComponents<Probe>()[1]);
+    Destroy(*scene().Find("parent"));
+    Frame();
+    Frame();
+    EXPECT_TRUE(Only("tick").empty());
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    EXPECT_EQ(scene().Find("late child"), nullptr);
+    EXPECT_EQ(scene().Objects().size(), 1u);
+}
+
+// Reads its transform on the way out, as a component that leaves a mark might.
+class Footprint : public Behaviour {
+public:
+    explicit Footprint(Vector3& mark) : _mark(mark) {}
+    ~Footprint() override { _mark = GetTransform().Position(); }
+
+private:
+    Vector3& _mark;
+};
+
+TEST_F(CoreDestroy, TheTransformOutlivesTheOtherComponents) {
+    Vector3 mark;
+    GameObject& o = scene().CreateObject("walker");
+    o.GetTransform().SetPosition({1, 2, 3});
+    o.AddComponent<Footprint>(mark);
+    Destroy(o);
+    Frame();
+    EXPECT_EQ(mark, (Vector3{1, 2, 3}));
+}
+
 struct Greeter {
     virtual ~Greeter() = default;
     virtual int Greet() = 0;
