@@ -256,18 +256,21 @@ int App::RunWindowed() {
             const bool record = lastFrame && !_options.layoutPath.empty();
             drawnWidgets.clear();
             drawnRenderers.clear();
-            if (offscreen) target.Bind();
-            glViewport(0, 0, width, height);
             Scene* active = _engine->ActiveScene();
-            scene.Draw(*_engine, width, height, record ? &drawnRenderers : nullptr);
+            scene.Collect(*_engine, width, height, record ? &drawnRenderers : nullptr);
             imgui.BeginFrame(width, height, dt);
-            ImDrawList& list = *ImGui::GetBackgroundDrawList();
-            if (active) widgets.Draw(*active, list, height, record ? &drawnWidgets : nullptr);
+            if (active) widgets.Draw(*active, *ImGui::GetBackgroundDrawList(), height,
+                                     record ? &drawnWidgets : nullptr);
             _logOverlay.Update(_engine->GetLog(), now);
             _logOverlay.Draw(*ImGui::GetForegroundDrawList(), imgui.Font(), width, height, now);
             imgui.EndFrame();
             const double t2 = FrameStats::ThreadSeconds();
-            _stats.Add(t1 - t0, t2 - t1);
+
+            if (offscreen) target.Bind();
+            scene.Submit(width, height);
+            imgui.Submit();
+            const double t3 = FrameStats::ThreadSeconds();
+            _stats.Add(t1 - t0, t2 - t1, t3 - t2);
             if (_options.stats && !fixedStep && _stats.Count() % 300 == 0)
                 std::printf("limbforge: %s\n", _stats.Summary(_stats.Count() - 300).c_str());
 

@@ -3,28 +3,21 @@
 #include <cstddef>
 
 #include "app/PrimitiveMesh.h"
+#include "app/SceneFrame.h"
 
 namespace lf {
 
-// A primitive uploaded once, with a per-instance buffer for batched draws.
-// Instance layout: model matrix (4 columns), colour, params.
+// A primitive uploaded once, drawn in instanced batches: per vertex position,
+// normal, uv and capsule half; per instance the fields of MeshInstance.
 class GpuMesh {
 public:
-    struct Instance {
-        float model[16];
-        float color[4];
-        float params[4];  // x, y: texture scroll offset; z: stripes on; w: unused
-    };
-
     GpuMesh() = default;
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
     void Upload(const PrimitiveMesh& mesh);
-    // One instanced draw of the given instances.
-    void Draw(const Instance* instances, std::size_t count);
-    void DrawSingle() const;
+    void Draw(const MeshInstance* instances, std::size_t count);
 
 private:
     unsigned _vao = 0, _vbo = 0, _ibo = 0, _instanceBuffer = 0;

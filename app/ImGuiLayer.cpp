@@ -58,9 +58,8 @@ void ImGuiLayer::BeginFrame(int drawableWidth, int drawableHeight, float dt) {
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame() {
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-}
+void ImGuiLayer::EndFrame() { ImGui::Render(); }
+
+void ImGuiLayer::Submit() { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); }
 
 }  // namespace lf

@@ -18,7 +18,10 @@ public:
     bool Ok() const { return _ok; }
     void ProcessEvent(const SDL_Event& event);
     void BeginFrame(int drawableWidth, int drawableHeight, float dt);
+    // Closes the frame's draw lists (CPU only).
     void EndFrame();
+    // Issues the closed frame's GL calls.
+    void Submit();
     ImFont* Font() const { return _font; }
     // The size the font was baked at; drawing near it keeps the glyphs sharp.
     float FontBakeSize() const { return FONT_BAKE_SIZE; }

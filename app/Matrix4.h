@@ -21,6 +21,9 @@ struct Matrix4 {
     // Orthographic with half-height `size` (the orthographic camera size).
     static Matrix4 Orthographic(float size, float aspect, float nearPlane, float farPlane);
 
+    // The general inverse; a singular matrix gives the identity.
+    static Matrix4 Inverse(const Matrix4& m);
+
     float& At(int row, int col) { return m[col * 4 + row]; }
     float At(int row, int col) const { return m[col * 4 + row]; }
 

@@ -34,19 +34,22 @@ PrimitiveMesh PrimitiveMesh::Make(PrimitiveShape shape) {
     return Box();
 }
 
-void PrimitiveMesh::AddVertex(Vector3 p, Vector3 n, float u, float v) {
-    vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}});
+void PrimitiveMesh::AddVertex(Vector3 p, Vector3 n, float u, float v, float cap) {
+    vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}, cap});
 }
 
 void PrimitiveMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     // Orient by the vertex normals so every generator can list corners in any order.
+    // Capsule halves are judged slid apart, as drawn; otherwise the band is flat.
     auto pos = [&](std::uint32_t i) {
         const auto& p = vertices[i].position;
-        return Vector3{p[0], p[1], p[2]};
+        return Vector3{p[0], p[1] + vertices[i].cap * 0.25f, p[2]};
     };
-    const auto& nv = vertices[a].normal;
-    const Vector3 n = Vector3{nv[0], nv[1], nv[2]} + Vector3{vertices[b].normal[0], vertices[b].normal[1], vertices[b].normal[2]} +
-                      Vector3{vertices[c].normal[0], vertices[c].normal[1], vertices[c].normal[2]};
+    auto normal = [&](std::uint32_t i) {
+        const auto& n = vertices[i].normal;
+        return Vector3{n[0], n[1], n[2]};
+    };
+    const Vector3 n = normal(a) + normal(b) + normal(c);
     if (FacesAlong(pos(a), pos(b), pos(c), n)) {
         indices.insert(indices.end(), {a, b, c});
     } else {
@@ -112,7 +115,7 @@ PrimitiveMesh PrimitiveMesh::Sphere(int slices, int stacks) {
 
 PrimitiveMesh PrimitiveMesh::Cylinder(int slices) {
     PrimitiveMesh m;
-    const float r = 0.5f, h = 1.0f;
+    const float r = 0.5f, h = 0.5f;
     // Side.
     for (int j = 0; j <= slices; ++j) {
         const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
@@ -146,24 +149,23 @@ PrimitiveMesh PrimitiveMesh::Cylinder(int slices) {
 
 PrimitiveMesh PrimitiveMesh::Capsule(int slices, int capStacks) {
     PrimitiveMesh m;
-    const float r = 0.5f, half = 0.5f;  // a 1-tall middle between two half spheres
-    // Rings from the top pole to the bottom one; the two equator rings are doubled
-    // so the straight middle gets its own band.
-    std::vector<std::pair<float, float>> rings;  // (phi, y offset)
+    const float r = 0.5f;
+    // Rings from the top pole to the bottom one; the equator ring is doubled, once
+    // for each half, so the straight band between them has its own triangles.
+    std::vector<std::pair<float, float>> rings;  // (polar angle, cap sign)
     for (int i = 0; i <= capStacks; ++i)
-        rings.emplace_back(TAU * 0.25f * static_cast<float>(i) / static_cast<float>(capStacks), half);
+        rings.emplace_back(TAU * 0.25f * static_cast<float>(i) / static_cast<float>(capStacks), 1.0f);
     for (int i = 0; i <= capStacks; ++i)
         rings.emplace_back(TAU * 0.25f * (1.0f + static_cast<float>(i) / static_cast<float>(capStacks)),
-                           -half);
+                           -1.0f);
     const auto row = static_cast<std::uint32_t>(slices + 1);
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        const auto [phi, yOff] = rings[i];
+    for (const auto& [phi, cap] : rings) {
         for (int j = 0; j <= slices; ++j) {
             const float theta = TAU * static_cast<float>(j) / static_cast<float>(slices);
             const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
                             std::sin(phi) * std::sin(theta)};
-            const Vector3 p = n * r + Vector3{0, yOff, 0};
-            m.AddVertex(p, n, static_cast<float>(j) / static_cast<float>(slices), (p.y + 1) * 0.5f);
+            m.AddVertex(n * r, n, static_cast<float>(j) / static_cast<float>(slices),
+                        0.5f + n.y * 0.5f, cap);
         }
     }
     const auto ringCount = static_cast<int>(rings.size());
@@ -180,14 +182,12 @@ PrimitiveMesh PrimitiveMesh::Capsule(int slices, int capStacks) {
 
 PrimitiveMesh PrimitiveMesh::Plane() {
     PrimitiveMesh m;
-    // A 10 x 10 grid so that per-vertex lighting and fog do not smear over one huge quad.
+    // A grid rather than one quad, so fog and lighting do not smear across big grounds.
     const int cells = 10;
     for (int i = 0; i <= cells; ++i)
         for (int j = 0; j <= cells; ++j) {
-            const float x = -5.0f + static_cast<float>(j);
-            const float z = -5.0f + static_cast<float>(i);
-            m.AddVertex({x, 0, z}, Vector3::Up(), static_cast<float>(j) / cells,
-                        static_cast<float>(i) / cells);
+            const float u = static_cast<float>(j) / cells, v = static_cast<float>(i) / cells;
+            m.AddVertex({u - 0.5f, 0, v - 0.5f}, Vector3::Up(), u, v);
         }
     const auto row = static_cast<std::uint32_t>(cells + 1);
     for (int i = 0; i < cells; ++i)

@@ -7,14 +7,17 @@
 
 namespace lf {
 
-// The generated shapes, sized like the usual engine primitives: a unit cube, a sphere
-// of diameter 1, a cylinder and a capsule 2 tall and 1 across, a 10 x 10 ground plane.
+// The generated shapes. Each fits the unit cube around its origin (a plane lies
+// flat in it), so a renderer's size is simply the shape's extent on each axis.
 enum class PrimitiveShape { Box, Sphere, Cylinder, Capsule, Plane, Quad };
 
 struct MeshVertex {
     float position[3];
     float normal[3];
     float uv[2];
+    // Capsules only: +1 on the top half, -1 on the bottom one. The shader slides
+    // the halves apart so the ends stay round whatever the size.
+    float cap;
 };
 
 // Triangles with outward normals, counter-clockwise seen from outside in the
@@ -29,13 +32,15 @@ struct PrimitiveMesh {
     static PrimitiveMesh Box();
     static PrimitiveMesh Sphere(int slices = 24, int stacks = 16);
     static PrimitiveMesh Cylinder(int slices = 24);
+    // A sphere split at its equator into two caps, with a band between them; as made
+    // it is a sphere of diameter 1 (see MeshVertex::cap).
     static PrimitiveMesh Capsule(int slices = 24, int capStacks = 8);
     static PrimitiveMesh Plane();
     // A unit quad in the xy plane facing -z, for camera-facing particles.
     static PrimitiveMesh Quad();
 
 private:
-    void AddVertex(Vector3 p, Vector3 n, float u, float v);
+    void AddVertex(Vector3 p, Vector3 n, float u, float v, float cap = 0);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void FinishBounds();
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/SceneCollector.h"
+#include "app/SceneFrame.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -19,15 +22,17 @@ class ShaderProgram;
 struct DrawnRenderer {
     std::string path;
     std::string shape;
-    Rect screenRect;      // the projected bounds, clipped to the screen
-    Vector2 screenCenter; // the projected centre of the bounds
+    Rect screenRect;       // the projected bounds, clipped to the screen
+    Vector2 screenCenter;  // the projected centre of the bounds
     Color color;
     bool onScreen = false;
 };
 
-// Draws the world through the camera brain's live camera with OpenGL 3.3 core:
-// a sky gradient, every active mesh renderer as its flat-shaded primitive in its
-// material's colour, ground shadow blobs, then particles as camera-facing quads.
+// Draws the world through the main camera (which the camera brain drives from the
+// live virtual camera) with OpenGL 3.3 core: a soft sky gradient, every active mesh
+// renderer as its flat-shaded primitive in its material's colour with its pattern
+// scrolling, ground shadow blobs, see-through things back to front, then particles
+// as camera-facing quads.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -37,12 +42,23 @@ public:
 
     // Compiles the shaders and uploads the primitives; false with the reason.
     bool Init(std::string& error);
-    void Draw(Engine& engine, int width, int height, std::vector<DrawnRenderer>* drawn);
+    // Walks the scene into this frame's draw data (no GL).
+    void Collect(Engine& engine, int width, int height, std::vector<DrawnRenderer>* drawn);
+    // Issues the collected frame's GL calls into the bound framebuffer.
+    void Submit(int width, int height);
+
+    const SceneFrame& LastFrame() const { return _frame; }
 
 private:
-    void DrawSky(float elapsed);
+    void Submit(const SceneFrame& frame, int width, int height);
+    void DrawSky(const SceneFrame& frame);
+    void SetSceneUniforms(const ShaderProgram& program, const SceneFrame& frame);
 
-    std::unique_ptr<ShaderProgram> _sky;
+    SceneCollector _collector;
+    SceneFrame _frame;
+    std::unique_ptr<ShaderProgram> _sky, _mesh, _sprite;
+    std::array<std::unique_ptr<GpuMesh>, MESH_SHAPES> _meshes;
+    std::unique_ptr<GpuMesh> _quad, _disc;
     unsigned _emptyVao = 0;
 };
 

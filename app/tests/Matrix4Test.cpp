@@ -49,5 +49,13 @@ TEST(AppMatrix4, PerspectiveMapsTheFrustumOntoTheClipCube) {
     EXPECT_NEAR(proj.MultiplyPoint({top * 0.5f, 0, d}).x, 1, 1e-4f);
 }
 
+TEST(AppMatrix4, InverseUndoesAViewProjection) {
+    const Matrix4 vp = Matrix4::Perspective(50, 0.56f, 0.3f, 500) *
+                       Matrix4::View({3, 8, -12}, Quaternion::Euler(25, -10, 0));
+    const Matrix4 inv = Matrix4::Inverse(vp);
+    for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 2, 3}, Vector3{-5, 0.5f, 40}})
+        EXPECT_TRUE(Approximately(inv.MultiplyPoint(vp.MultiplyPoint(p)), p, 1e-2f));
+}
+
 }  // namespace
 }  // namespace lf

@@ -5,7 +5,10 @@
 namespace lf {
 namespace {
 
-Vector3 Pos(const MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
+// Capsule halves slid apart as the shader does for a capsule taller than wide.
+Vector3 Pos(const MeshVertex& v) {
+    return {v.position[0], v.position[1] + v.cap * 0.25f, v.position[2]};
+}
 Vector3 Nrm(const MeshVertex& v) { return {v.normal[0], v.normal[1], v.normal[2]}; }
 
 struct ShapeCase {
@@ -18,13 +21,13 @@ struct ShapeCase {
 const ShapeCase SHAPES[] = {
     {"box", PrimitiveShape::Box, {1, 1, 1}, true},
     {"sphere", PrimitiveShape::Sphere, {1, 1, 1}, true},
-    {"cylinder", PrimitiveShape::Cylinder, {1, 2, 1}, true},
-    {"capsule", PrimitiveShape::Capsule, {1, 2, 1}, true},
-    {"plane", PrimitiveShape::Plane, {10, 0, 10}, false},
+    {"cylinder", PrimitiveShape::Cylinder, {1, 1, 1}, true},
+    {"capsule", PrimitiveShape::Capsule, {1, 1, 1}, true},
+    {"plane", PrimitiveShape::Plane, {1, 0, 1}, false},
     {"quad", PrimitiveShape::Quad, {1, 1, 0}, false},
 };
 
-TEST(AppPrimitiveMesh, SizedLikeTheUsualPrimitivesAroundTheOrigin) {
+TEST(AppPrimitiveMesh, EveryShapeFitsTheUnitCubeAroundTheOrigin) {
     for (const ShapeCase& c : SHAPES) {
         SCOPED_TRACE(c.name);
         const PrimitiveMesh m = PrimitiveMesh::Make(c.shape);
@@ -61,6 +64,15 @@ TEST(AppPrimitiveMesh, ClosedShapesHaveUnitNormalsPointingOutwards) {
             EXPECT_GT(Vector3::Dot(Nrm(v), Pos(v)), 0);
         }
     }
+}
+
+TEST(AppPrimitiveMesh, CapsuleHalvesAreMarkedForStretching) {
+    const PrimitiveMesh m = PrimitiveMesh::Capsule();
+    for (const MeshVertex& v : m.vertices) {
+        ASSERT_TRUE(v.cap == 1 || v.cap == -1);
+        EXPECT_GE(v.position[1] * v.cap, -1e-5f) << "each vertex belongs to the half it lies in";
+    }
+    for (const MeshVertex& v : PrimitiveMesh::Box().vertices) EXPECT_EQ(v.cap, 0);
 }
 
 }  // namespace
