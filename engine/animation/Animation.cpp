@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace lf {
 
@@ -31,6 +32,14 @@ void Animation::Advance(float dt) {
 std::size_t Animation::AnimatorCount() const {
     return static_cast<std::size_t>(
         std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
+}
+
+const Operation* Animation::FindOperation(const Component& component, std::string_view name) {
+    auto& byName = _operations[&typeid(component)];
+    if (auto it = byName.find(name); it != byName.end()) return it->second;
+    const Operation* op = TypeRegistry::Global().FindOperation(component, name);
+    byName.emplace(std::string(name), op);
+    return op;
 }
 
 void Animation::Add(Animator& animator) { _animators.push_back(&animator); }

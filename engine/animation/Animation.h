@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -8,7 +13,9 @@
 namespace lf {
 
 class Animator;
+class Component;
 class Engine;
+struct Operation;
 
 // Advances every animator of the engine once per frame, after Update and
 // the routines, in creation order, by the frame's scaled delta time.
@@ -25,6 +32,10 @@ public:
 
     std::size_t AnimatorCount() const;
 
+    // The operation `name` of the component's type, or null; clip events
+    // look this up often, the registry's search for inherited ones is slow.
+    const Operation* FindOperation(const Component& component, std::string_view name);
+
 private:
     friend class Animator;
     void Add(Animator& animator);
@@ -34,6 +45,8 @@ private:
     std::vector<Animator*> _animators;
     bool _hasGaps = false;
     int _advancing = 0;
+    std::unordered_map<const std::type_info*, std::map<std::string, const Operation*, std::less<>>>
+        _operations;
 };
 
 }  // namespace lf

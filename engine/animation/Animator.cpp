@@ -281,7 +281,8 @@ void Animator::Fire(const AnimatorController::ClipEvent& event) {
     // Index loop: a handler may add components.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& c = *object.Components()[i];
-        const Operation* op = TypeRegistry::Global().FindOperation(c, event.operation);
+        const Operation* op = _service ? _service->FindOperation(c, event.operation)
+                                       : TypeRegistry::Global().FindOperation(c, event.operation);
         if (!op) continue;
         received = true;
         switch (op->arg) {
