@@ -2,11 +2,27 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/AnimationCurveAsset.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/TypeRegistry.h"
 #include "support/TempContent.h"
 
 namespace lf {
+
+// A death move's curve, authored inline on the component.
+class CurveHolder : public Behaviour {
+public:
+    void Fields(FieldVisitor& f) override { f("_moveAnimation", _moveAnimation); }
+    std::string Check() const override {
+        const std::string why = _moveAnimation.Check();
+        return why.empty() ? why : "_moveAnimation: " + why;
+    }
+    AnimationCurve _moveAnimation;
+};
+LF_REGISTER_COMPONENT(CurveHolder);
+
 namespace {
 
 struct CurveCase {
@@ -53,6 +69,29 @@ TEST(AnimationCurveTest, EmptyAndSingleKeyCurves) {
     EXPECT_FLOAT_EQ(one.Evaluate(-1), 7);
     EXPECT_FLOAT_EQ(one.Evaluate(9), 7);
     EXPECT_TRUE(one.Check().empty());
+}
+
+TEST(AnimationCurveFieldTest, InlineCurveLoadsAndIsCheckedByItsComponent) {
+    test::TempContent content;
+    {
+        content.Write("scenes/s.json", R"({"objects": [{"id": "m", "name": "Monster",
+            "components": [{"type": "CurveHolder", "_moveAnimation": {"keys": [
+              {"time": 0, "value": 0}, {"time": 1, "value": 1, "inTangent": 2}]}}]}]})");
+        Engine engine{EngineOptions{content.Root(), 1, false}};
+        auto scene = SceneLoader(engine).LoadScene("scenes/s.json");
+        ASSERT_TRUE(scene) << scene.Error();
+        const auto* holder = scene.Value()->Find("Monster")->GetComponent<CurveHolder>();
+        EXPECT_EQ(holder->_moveAnimation.Length(), 2u);
+        EXPECT_FLOAT_EQ(holder->_moveAnimation.Keys()[1].inTangent, 2);
+    }
+    content.Write("scenes/s.json", R"({"objects": [{"id": "m", "name": "Monster",
+        "components": [{"type": "CurveHolder", "_moveAnimation": {"keys": []}}]}]})");
+    Engine engine{EngineOptions{content.Root(), 1, false}};
+    auto bad = SceneLoader(engine).LoadScene("scenes/s.json");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error(), content.Root() +
+                               "/scenes/s.json: object \"Monster\": component \"CurveHolder\": "
+                               "_moveAnimation: field \"keys\": a curve needs at least one key");
 }
 
 class AnimationCurveAssetTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraBrain.h"
 #include "engine/graphics/VirtualCamera.h"
+#include "engine/scene/Instantiate.h"
 
 namespace lf {
 namespace {
@@ -148,6 +149,30 @@ TEST_F(CameraBrainTest, ShakingCameraMovesOnlyWhileItsGainIsUp) {
 TEST_F(CameraBrainTest, LensAspectFollowsTheScreen) {
     VirtualCamera& v = Make("Game", 10, {});
     EXPECT_NEAR(v.Aspect(), 1080.0f / 1920.0f, 1e-6f);
+}
+
+TEST_F(CameraBrainTest, CopiesKeepLensNoiseTrackAndTargets) {
+    GameObject& rig = scene.CreateObject("Rig");
+    GameObject& robot = scene.CreateObject("Robot", &rig.GetTransform());
+    VirtualCamera& original = Make("Fight", 10, {}, 45);
+    original.GetTransform().SetParent(&rig.GetTransform());
+    original.SetPath({{0, 0, 0}, {0, 0, 4}});
+    original.SetPathPosition(0.5f);
+    original.Noise() = CameraNoise{0.2f, 1, 3, 0.5f, 9};
+    original.SetLookAt(&robot.GetTransform());
+    GameObject& copyRig = Instantiate(rig, {0, 0, 100}, Quaternion::Identity());
+    auto* copy = copyRig.GetComponentInChildren<VirtualCamera>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, &original);
+    EXPECT_FLOAT_EQ(copy->Lens().fieldOfView, 45);
+    EXPECT_FLOAT_EQ(copy->PathPosition(), 0.5f);
+    EXPECT_EQ(copy->Path().size(), 2u);
+    EXPECT_FLOAT_EQ(copy->Noise().gain, 0.5f);
+    EXPECT_EQ(copy->Noise().seed, 9);
+    // The look-at target inside the copied tree points at the copy.
+    ASSERT_NE(copy->LookAt(), nullptr);
+    EXPECT_NE(copy->LookAt(), &robot.GetTransform());
+    EXPECT_TRUE(copy->LookAt()->IsChildOf(copyRig.GetTransform()));
 }
 
 }  // namespace
