@@ -168,7 +168,7 @@ void Animator::SetSpeed(float speed) { _speed = speed > 0 ? speed : 0; }
 void Animator::Play(std::string_view state) {
     EnsureReady();
     const AnimatorController* c = _controller.Get();
-    const int s = c && !_values.empty() ? c->FindState(state) : -1;
+    const int s = c && _current >= 0 ? c->FindState(state) : -1;
     if (s < 0) {
         GetEngine().GetLog().Write("animator on " + Quoted(GetGameObject().Path()) +
                                    ": cannot play " + Quoted(state) + ": no such state");

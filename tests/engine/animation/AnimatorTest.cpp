@@ -221,9 +221,14 @@ TEST_F(AnimatorTest, ClipEventsPassTheArgumentTheOperationTakes) {
         {"time": 0.2, "operation": "Say", "text": "hi"},
         {"time": 0.1, "operation": "Add", "number": 2.5},
         {"time": 0.3, "operation": "Step", "text": "ignored"}]}]})");
-    Make("Robot", c);
+    Animator& a = Make("Robot", c);
     Frames(4, 0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"Robot.Add 2.5", "Robot.Say hi", "Robot.Step"}));
+    // Play starts the clip over, so its events come again.
+    a.Play("Talk");
+    engine.Tick(0.15f);
+    EXPECT_EQ(journal.back(), "Robot.Add 2.5");
+    EXPECT_EQ(journal.size(), 4u);
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorFreezesAndFiresNothing) {
