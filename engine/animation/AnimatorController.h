@@ -1,21 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatorParameterKind.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace lf {
-
-enum class AnimatorParameterKind { Trigger, Bool };
-
-template <>
-struct EnumNames<AnimatorParameterKind> {
-    static constexpr std::array<std::string_view, 2> names{"Trigger", "Bool"};
-};
 
 // The state machine an Animator plays, asset type "AnimatorController",
 // files under content/assets/animators/. Read-only once loaded; every
