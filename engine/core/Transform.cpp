@@ -62,7 +62,8 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     if (_parent) p = _parent->InverseTransformPoint(p);
     const Vector3 unrotated = Quaternion::Inverse(_localRotation) * (p - _localPosition);
-    return Vector3{unrotated.x * SafeInverse(_localScale.x), unrotated.y * SafeInverse(_localScale.y),
+    return Vector3{unrotated.x * SafeInverse(_localScale.x),
+                   unrotated.y * SafeInverse(_localScale.y),
                    unrotated.z * SafeInverse(_localScale.z)};
 }
 

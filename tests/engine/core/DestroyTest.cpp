@@ -137,16 +137,16 @@ TEST_F(CoreDestroy, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
     // An effect spawned on death, with a routine of its own.
     MakeProbe("mortal", {{Moment::OnDestroy, [this](Probe& self) {
                               GameObject& effect = self.GetScene().CreateObject("effect");
-                              AddProbe(effect, "effect", {{Moment::Awake, [](Probe& e) {
-                                                               e.StartRoutine(Forever(e));
-                                                           }}});
+                              AddProbe(
+                                  effect, "effect",
+                                  {{Moment::Awake, [](Probe& e) { e.StartRoutine(Forever(e)); }}});
                           }}});
     engine.CreateScene("Next");
     Frame();
     Frame();
-    EXPECT_EQ(Take(), (J{"mortal.Awake", "mortal.OnEnable", "mortal.OnDisable", "mortal.OnDestroy",
-                         "effect.Awake", "effect.OnEnable", "effect.OnDisable",
-                         "effect.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (J{"mortal.Awake", "mortal.OnEnable", "mortal.OnDisable", "mortal.OnDestroy",
+                 "effect.Awake", "effect.OnEnable", "effect.OnDisable", "effect.OnDestroy"}));
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 

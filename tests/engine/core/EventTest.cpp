@@ -55,8 +55,10 @@ TEST(CoreEvent, RaisingAnEmptyEventDoesNothing) {
 TEST(CoreEvent, CallsSubscribersInOrderWithTheArguments) {
     Event<int, const std::string&> e;
     Calls calls;
-    e.Subscribe([&](int v, const std::string& s) { calls.push_back("first " + s + std::to_string(v)); });
-    e.Subscribe([&](int v, const std::string& s) { calls.push_back("second " + s + std::to_string(v)); });
+    e.Subscribe(
+        [&](int v, const std::string& s) { calls.push_back("first " + s + std::to_string(v)); });
+    e.Subscribe(
+        [&](int v, const std::string& s) { calls.push_back("second " + s + std::to_string(v)); });
     e.Raise(3, "x");
     EXPECT_EQ(calls, (Calls{"first x3", "second x3"}));
 }
@@ -151,7 +153,9 @@ std::vector<EqualCase> EqualCases() {
         {"SamePair", {&a, &Ear::Hear}, {&a, &Ear::Hear}, true},
         {"OtherMember", {&a, &Ear::Hear}, {&a, &Ear::Other}, false},
         {"OtherObject", {&a, &Ear::Hear}, {&b, &Ear::Hear}, false},
-        {"DerivedAndBasePointer", {&wallet, &Ear::Hear}, {static_cast<Ear*>(&wallet), &Ear::Hear},
+        {"DerivedAndBasePointer",
+         {&wallet, &Ear::Hear},
+         {static_cast<Ear*>(&wallet), &Ear::Hear},
          true},
         {"VirtualMember", {&wallet, &Ear::Loud}, {&wallet, &Ear::Loud}, true},
         {"FunctionAndItsCopy", function, Delegate<int>(function), true},

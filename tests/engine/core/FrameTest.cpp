@@ -55,11 +55,11 @@ TEST_F(CoreFrame, RunsItsPhasesInOrder) {
                     {Moment::LateUpdate, [](Probe& self) { Destroy(self.GetGameObject()); }}});
     Take();
     engine.Tick(0.04f);  // two fixed steps
-    EXPECT_EQ(Take(), (J{"service.OnFrameBegin", "p.Start", "p.FixedUpdate",
-                         "service.OnPhysicsStep", "p.physicsRoutine", "p.FixedUpdate",
-                         "service.OnPhysicsStep", "p.physicsRoutine", "p.Update", "p.frameRoutine",
-                         "service.OnAnimate", "p.LateUpdate", "p.OnDisable", "p.OnDestroy",
-                         "service.OnFrameEnd"}));
+    EXPECT_EQ(Take(),
+              (J{"service.OnFrameBegin", "p.Start", "p.FixedUpdate", "service.OnPhysicsStep",
+                 "p.physicsRoutine", "p.FixedUpdate", "service.OnPhysicsStep", "p.physicsRoutine",
+                 "p.Update", "p.frameRoutine", "service.OnAnimate", "p.LateUpdate", "p.OnDisable",
+                 "p.OnDestroy", "service.OnFrameEnd"}));
     Frame();
     EXPECT_EQ(Take(), (J{"service.OnFrameBegin", "service.OnAnimate", "service.OnFrameEnd"}));
 }

@@ -108,35 +108,34 @@ TEST_P(CoreInactiveAtConstruction, WakesOnlyWhenFirstActivated) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CoreInactiveAtConstruction,
-    testing::Values(
-        InactiveCase{"DeactivatedBeforeAttach",
-                     [](EngineFixture&, Scene& s, J& j) -> GameObject& {
-                         GameObject& o = s.CreateObject("o");
-                         o.SetActive(false);
-                         o.AddComponent<Probe>(j, "p");
-                         return o;
-                     }},
-        InactiveCase{"UnderAnInactiveParent",
-                     [](EngineFixture&, Scene& s, J& j) -> GameObject& {
-                         GameObject& parent = s.CreateObject("parent");
-                         parent.SetActive(false);
-                         s.CreateObject("child", &parent.GetTransform()).AddComponent<Probe>(j, "p");
-                         return parent;
-                     }},
-        InactiveCase{"LoadedInactive",
-                     [](EngineFixture&, Scene& s, J& j) -> GameObject& {
-                         GameObject& o = s.CreateConstructing("o");
-                         o.SetActive(false);
-                         o.AddComponent<Probe>(j, "p");
-                         s.FinishConstruction(o);
-                         return o;
-                     }}),
+    testing::Values(InactiveCase{"DeactivatedBeforeAttach",
+                                 [](EngineFixture&, Scene& s, J& j) -> GameObject& {
+                                     GameObject& o = s.CreateObject("o");
+                                     o.SetActive(false);
+                                     o.AddComponent<Probe>(j, "p");
+                                     return o;
+                                 }},
+                    InactiveCase{"UnderAnInactiveParent",
+                                 [](EngineFixture&, Scene& s, J& j) -> GameObject& {
+                                     GameObject& parent = s.CreateObject("parent");
+                                     parent.SetActive(false);
+                                     s.CreateObject("child", &parent.GetTransform())
+                                         .AddComponent<Probe>(j, "p");
+                                     return parent;
+                                 }},
+                    InactiveCase{"LoadedInactive",
+                                 [](EngineFixture&, Scene& s, J& j) -> GameObject& {
+                                     GameObject& o = s.CreateConstructing("o");
+                                     o.SetActive(false);
+                                     o.AddComponent<Probe>(j, "p");
+                                     s.FinishConstruction(o);
+                                     return o;
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreLifeCycle, DisablingItselfInAwakeHoldsBackOnEnableAndStartUntilEnabled) {
     GameObject& o = scene().CreateObject("o");
-    Probe& shy =
-        AddProbe(o, "shy", {{Moment::Awake, [](Probe& self) { self.SetEnabled(false); }}});
+    Probe& shy = AddProbe(o, "shy", {{Moment::Awake, [](Probe& self) { self.SetEnabled(false); }}});
     for (int i = 0; i < 3; ++i) Frame();
     // Cycling the object does not enable it either.
     o.SetActive(false);

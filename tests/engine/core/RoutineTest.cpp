@@ -257,20 +257,20 @@ TEST_P(CoreRoutineOwner, EndsWithTheObjectNotWithTheComponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CoreRoutineOwner,
-    testing::Values(
-        EndCase{"ComponentDisabled", [](Probe&, Probe& c) { c.SetEnabled(false); }, 4},
-        EndCase{"OwnObjectDeactivated",
-                [](Probe&, Probe& c) { c.GetGameObject().SetActive(false); }, 1},
-        EndCase{"ParentDeactivated",
-                [](Probe& p, Probe&) { p.GetGameObject().SetActive(false); }, 1},
-        EndCase{"DeactivatedAndBack",
-                [](Probe& p, Probe&) {
-                    p.GetGameObject().SetActive(false);
-                    p.GetGameObject().SetActive(true);
-                },
-                1},
-        EndCase{"ParentDestroyed", [](Probe& p, Probe&) { Destroy(p.GetGameObject()); }, 2},
-        EndCase{"ComponentDestroyed", [](Probe&, Probe& c) { Destroy(c); }, 2}),
+    testing::Values(EndCase{"ComponentDisabled", [](Probe&, Probe& c) { c.SetEnabled(false); }, 4},
+                    EndCase{"OwnObjectDeactivated",
+                            [](Probe&, Probe& c) { c.GetGameObject().SetActive(false); }, 1},
+                    EndCase{"ParentDeactivated",
+                            [](Probe& p, Probe&) { p.GetGameObject().SetActive(false); }, 1},
+                    EndCase{"DeactivatedAndBack",
+                            [](Probe& p, Probe&) {
+                                p.GetGameObject().SetActive(false);
+                                p.GetGameObject().SetActive(true);
+                            },
+                            1},
+                    EndCase{"ParentDestroyed", [](Probe& p, Probe&) { Destroy(p.GetGameObject()); },
+                            2},
+                    EndCase{"ComponentDestroyed", [](Probe&, Probe& c) { Destroy(c); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreRoutine, StopsByIdOrAllAtOnce) {
