@@ -37,8 +37,9 @@ void Engine::Tick(float dt) {
         _time.BeginFixedStep();
         if (_scene) _scene->FixedUpdate();
         RunHook<&EngineService::OnPhysicsStep>();
+        _time.CountFixedStep();
+        _routines.ResumePhysics();  // part of the step: DeltaTime is the fixed step
         _time.EndFixedStep();
-        _routines.ResumePhysics();
     }
     if (_scene) _scene->Update();
     _routines.ResumeTimed();

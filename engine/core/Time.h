@@ -32,10 +32,10 @@ private:
     // Starts a frame; returns the number of fixed steps now due.
     int BeginFrame(float unscaledDt);
     void BeginFixedStep() { _inFixedStep = true; }
-    void EndFixedStep() {
-        _inFixedStep = false;
-        ++_physicsSteps;
-    }
+    // The step's physics is done; what runs after it in the step still sees
+    // the fixed DeltaTime.
+    void CountFixedStep() { ++_physicsSteps; }
+    void EndFixedStep() { _inFixedStep = false; }
 
     float _deltaTime = 0;
     float _unscaledDeltaTime = 0;

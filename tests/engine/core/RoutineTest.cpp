@@ -107,6 +107,21 @@ TEST_F(CoreRoutine, NextPhysicsStepResumesAfterEachStepAndNotInFramesWithout) {
                          "p.step", "p.Update", "p.LateUpdate"}));
 }
 
+Routine StepDeltas(Time& time, std::vector<float>& deltas) {
+    for (;;) {
+        co_await NextPhysicsStep();
+        deltas.push_back(time.DeltaTime());
+    }
+}
+
+TEST_F(CoreRoutine, AfterAPhysicsStepDeltaTimeIsTheStep) {
+    // What such a routine moves by DeltaTime must add up to the steps, not the frames.
+    std::vector<float> deltas;
+    MakeProbe("p").StartRoutine(StepDeltas(engine.GetTime(), deltas));
+    engine.Tick(0.05f);
+    EXPECT_EQ(deltas, (std::vector<float>{0.02f, 0.02f}));
+}
+
 Routine Child(Probe& p, bool waits) {
     p.Note("c1");
     if (waits) co_await NextFrame();
