@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/ParticleEffect.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/garage/GarageSceneFixture.h"
 #include "game/garage/Limb.h"
 
@@ -62,6 +65,22 @@ TEST_F(LimbShopTest, EarningMoneyUpdatesTheFlickerOfAnOpenShop) {
     Robot().AddMoney(100);
     EXPECT_TRUE(Item<HeadButton>(0).IsFlickering());
     EXPECT_FALSE(Item<HeadButton>(1).IsFlickering());
+}
+
+// The item's controller pulses its alpha while the flag is set.
+TEST_F(LimbShopTest, AFlickeringItemPulsesAndTheOthersStayStill) {
+    Store().SetInt(Wallet::BALANCE, 100);
+    Load();
+    Open<HeadButton>();
+    float lowest[2] = {1, 1};
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Tick(FRAME);
+        for (int i = 0; i < 2; ++i)
+            lowest[i] =
+                std::min(lowest[i], Item<HeadButton>(i).GetComponent<CanvasGroup>()->Alpha());
+    }
+    EXPECT_LT(lowest[0], 1.0f);
+    EXPECT_EQ(lowest[1], 1.0f);
 }
 
 TEST_F(LimbShopTest, ItemsShowTheirLimbAndALockUntilBought) {
@@ -197,6 +216,22 @@ TEST_F(LimbShopTest, CloseShopHidesThePanel) {
     Open<LegButton>();
     ShopOf<LegButton>().CloseShop();
     EXPECT_FALSE(ShopOf<LegButton>().GetGameObject().ActiveSelf());
+}
+
+TEST_F(LimbShopTest, ANewChoiceBurstsAtEveryAnchorAndARepeatDoesNot) {
+    Load();
+    Open<LegButton>();
+    Transform& left = Object("LimbBurstPoints/Left").GetTransform();
+    Transform& right = Object("LimbBurstPoints/Right").GetTransform();
+    Click<LegButton>(0);
+    ASSERT_EQ(left.ChildCount(), 1u);
+    ASSERT_EQ(right.ChildCount(), 1u);
+    EXPECT_NE(left.GetChild(0).GetGameObject().GetComponent<ParticleEffect>(), nullptr);
+    Click<LegButton>(0);
+    EXPECT_EQ(left.ChildCount(), 1u);
+    // The burst removes itself once its particles are gone.
+    for (int i = 0; i < 90; ++i) engine.Tick(FRAME);
+    EXPECT_EQ(left.ChildCount(), 0u);
 }
 
 }  // namespace
