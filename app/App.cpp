@@ -159,7 +159,7 @@ int App::RunHeadless() {
         // Headless draws nothing, but the widget rectangles are still the engine's.
         std::vector<DrawnWidget> widgets;
         WidgetRenderer::Record(*_engine->ActiveScene(), widgets);
-        if (!WriteLayout(widgets, {}, _options.width, _options.height)) return 1;
+        if (!WriteLayout(widgets, {}, _options.width, _options.height, {})) return 1;
     }
     _engine.reset();
     return 0;
@@ -276,7 +276,9 @@ int App::RunWindowed() {
 
             if (lastFrame) {
                 running = false;
-                if (record && !WriteLayout(drawnWidgets, drawnRenderers, width, height)) exitCode = 1;
+                if (record && !WriteLayout(drawnWidgets, drawnRenderers, width, height,
+                                          _logOverlay.Shown(now)))
+                    exitCode = 1;
                 if (offscreen) {
                     if (PngFile::WriteRgba(_options.screenshotPath, width, height, target.ReadPixels())) {
                         Say("screenshot: " + _options.screenshotPath);
@@ -313,9 +315,11 @@ int App::RunWindowed() {
 }
 
 bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
-                      const std::vector<DrawnRenderer>& renderers, int width, int height) {
+                      const std::vector<DrawnRenderer>& renderers, int width, int height,
+                      const std::vector<std::string>& log) {
     nlohmann::json out;
     out["screen"] = {width, height};
+    out["log"] = log;
     out["widgets"] = nlohmann::json::array();
     for (const DrawnWidget& w : widgets)
         out["widgets"].push_back({{"path", w.path},
@@ -323,7 +327,9 @@ bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
                                   {"rect", ImageRect(w.screenRect, height)},
                                   {"color", Rgba(w.color)},
                                   {"clickable", w.clickable},
-                                  {"text", w.text}});
+                                  {"text", w.text},
+                                  {"sprite", w.sprite},
+                                  {"fill", w.fill}});
     out["renderers"] = nlohmann::json::array();
     for (const DrawnRenderer& r : renderers)
         out["renderers"].push_back({{"path", r.path},

@@ -51,7 +51,8 @@ private:
     int RunHeadless();
     int RunWindowed();
     bool WriteLayout(const std::vector<DrawnWidget>& widgets,
-                     const std::vector<DrawnRenderer>& renderers, int width, int height);
+                     const std::vector<DrawnRenderer>& renderers, int width, int height,
+                     const std::vector<std::string>& log);
 
     AppOptions _options;
     std::string _exePath;

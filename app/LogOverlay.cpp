@@ -40,6 +40,13 @@ void LogOverlay::Update(const Log& log, double now) {
     if (!lines.empty()) _lastSeen = lines.back();
 }
 
+std::vector<std::string> LogOverlay::Shown(double now) const {
+    std::vector<std::string> out;
+    for (const Line& l : _lines)
+        if (_pinned || (now - l.shownAt <= SHOW_SECONDS && l.problem)) out.push_back(l.text);
+    return out;
+}
+
 void LogOverlay::Draw(ImDrawList& list, ImFont* font, int width, int height, double now) const {
     if (!font) return;
     const float size = std::clamp(static_cast<float>(height) / 48.0f, 13.0f, 22.0f);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 struct ImDrawList;
 struct ImFont;
@@ -19,6 +20,8 @@ public:
     void Update(const Log& log, double now);
     void Draw(ImDrawList& list, ImFont* font, int width, int height, double now) const;
     void Toggle() { _pinned = !_pinned; }
+    // The lines on screen now, oldest first.
+    std::vector<std::string> Shown(double now) const;
     // Says something went wrong, rather than reporting progress.
     static bool IsProblem(const std::string& line);
 

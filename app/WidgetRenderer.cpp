@@ -46,7 +46,7 @@ std::vector<Canvas*> WidgetRenderer::RootCanvases(const Scene& scene) {
 }
 
 DrawnWidget WidgetRenderer::Describe(const Graphic& g) {
-    DrawnWidget w{g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}};
+    DrawnWidget w{g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}, {}, 1};
     w.color.a = g.EffectiveAlpha();
     if (g.Kind() == GraphicKind::Button) {
         const auto& b = static_cast<const Button&>(g);
@@ -55,6 +55,12 @@ DrawnWidget WidgetRenderer::Describe(const Graphic& g) {
         w.color.a *= g.Groups().alpha;
     } else if (g.Kind() == GraphicKind::Text) {
         w.text = static_cast<const Text&>(g).GetText();
+    } else if (g.Kind() == GraphicKind::Image) {
+        const auto& image = static_cast<const Image&>(g);
+        w.sprite = image.Sprite();
+        w.fill = image.FillAmount();
+    } else if (g.Kind() == GraphicKind::Slider) {
+        w.fill = static_cast<const Slider&>(g).NormalizedValue();
     }
     return w;
 }

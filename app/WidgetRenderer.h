@@ -27,6 +27,8 @@ struct DrawnWidget {
     Color color;       // as drawn, alpha with the groups applied
     bool clickable = false;
     std::string text;
+    std::string sprite;  // images
+    float fill = 1;      // images: the fill amount; sliders: the normalised value
 };
 
 // Draws the engine's canvases with Dear ImGui draw lists: images (with their fill

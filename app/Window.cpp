@@ -42,6 +42,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = "no display for the window: " + error;
         return nullptr;
     }
+    // Without a display SDL may fall back to drawing nowhere; a player's window must be seen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.hidden && driver &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        error = "no display for the window (SDL found only its \"" + std::string(driver) +
+                "\" driver); set DISPLAY, or use --headless or --screenshot";
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     // Offscreen frames go to a framebuffer object, which multisampling would not reach.
     const bool multisample = !options.hidden;

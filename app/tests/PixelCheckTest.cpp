@@ -1,0 +1,107 @@
+#include "app/tests/check/PixelCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace lf::check {
+namespace {
+
+// A flat image with filled rectangles, like a screenshot of flat widgets.
+PngImage Canvas(int w, int h, PngImage::Pixel background) {
+    PngImage img;
+    img.width = w;
+    img.height = h;
+    img.rgb.resize(static_cast<std::size_t>(w * h * 3));
+    for (std::size_t i = 0; i < img.rgb.size(); i += 3) {
+        img.rgb[i] = static_cast<std::uint8_t>(background.r);
+        img.rgb[i + 1] = static_cast<std::uint8_t>(background.g);
+        img.rgb[i + 2] = static_cast<std::uint8_t>(background.b);
+    }
+    return img;
+}
+
+void Fill(PngImage& img, Rect r, PngImage::Pixel p) {
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const std::size_t i = static_cast<std::size_t>((y * img.width + x) * 3);
+            img.rgb[i] = static_cast<std::uint8_t>(p.r);
+            img.rgb[i + 1] = static_cast<std::uint8_t>(p.g);
+            img.rgb[i + 2] = static_cast<std::uint8_t>(p.b);
+        }
+}
+
+LayoutWidget Widget(const std::string& path, const std::string& kind, Rect r, Color c) {
+    LayoutWidget w;
+    w.path = path;
+    w.kind = kind;
+    w.rect = r;
+    w.color = c;
+    return w;
+}
+
+TEST(AppPixelCheck, BlendFitsWhatAnAlphaCanGive) {
+    const Color blue{0.2f, 0.4f, 0.8f, 1};
+    EXPECT_TRUE(PixelCheck::BlendFits({51, 102, 204}, blue, 1));
+    EXPECT_FALSE(PixelCheck::BlendFits({200, 220, 240}, blue, 1));
+    // Half over anything: the pixel lies between half the colour and half plus white.
+    EXPECT_TRUE(PixelCheck::BlendFits({25, 51, 102}, blue, 0.5f));
+    EXPECT_TRUE(PixelCheck::BlendFits({153, 178, 229}, blue, 0.5f));
+    EXPECT_FALSE(PixelCheck::BlendFits({220, 230, 250}, blue, 0.5f)) << "too bright to be half blue";
+}
+
+TEST(AppPixelCheck, LitFitsAShadedColour) {
+    const Color steel{0.3f, 0.48f, 0.68f, 1};
+    EXPECT_TRUE(PixelCheck::LitFits({77, 122, 173}, steel));
+    EXPECT_TRUE(PixelCheck::LitFits({40, 64, 90}, steel)) << "in shade";
+    EXPECT_FALSE(PixelCheck::LitFits({200, 120, 40}, steel)) << "another hue";
+    EXPECT_FALSE(PixelCheck::LitFits({10, 10, 12}, steel)) << "far too dark to be lit at all";
+}
+
+class AppPixelCheckLayout : public ::testing::Test {
+protected:
+    AppPixelCheckLayout() : image(Canvas(200, 200, {200, 220, 250})) {
+        layout.width = layout.height = 200;
+        // A button with a lock panel over its right half, and a label over all of it.
+        layout.widgets.push_back(Widget("Canvas/Shop/LegButton", "Button", {20, 20, 160, 80}, {0.2f, 0.6f, 0.3f, 1}));
+        layout.widgets.push_back(Widget("Canvas/Shop/LegButton/Lock", "Image", {100, 20, 80, 80}, {0.1f, 0.1f, 0.1f, 1}));
+        layout.widgets.push_back(Widget("Canvas/Shop/LegButton/Label", "Text", {20, 20, 160, 80}, {1, 1, 1, 1}));
+    }
+    PngImage image;
+    LayoutFile layout;
+};
+
+TEST_F(AppPixelCheckLayout, AWidgetDrawnWhereItsRectIsPasses) {
+    Fill(image, {20, 20, 160, 80}, {51, 153, 76});
+    Fill(image, {100, 20, 80, 80}, {25, 25, 25});
+    EXPECT_EQ(PixelCheck(image, layout).Widget("LegButton"), "");
+}
+
+TEST_F(AppPixelCheckLayout, AWidgetDrawnElsewhereFails) {
+    Fill(image, {20, 110, 160, 80}, {51, 153, 76});
+    const std::string why = PixelCheck(image, layout).Widget("LegButton");
+    EXPECT_NE(why.find("LegButton: only 0 of"), std::string::npos) << why;
+}
+
+TEST_F(AppPixelCheckLayout, AMissingOverlayFails) {
+    Fill(image, {20, 20, 160, 80}, {51, 153, 76});  // no lock drawn over it
+    EXPECT_NE(PixelCheck(image, layout).Widget("LegButton"), "");
+}
+
+TEST_F(AppPixelCheckLayout, AWidgetNotInTheLayoutIsNamed) {
+    EXPECT_EQ(PixelCheck(image, layout).Widget("BattleButton"),
+              "BattleButton: not drawn (no such widget in the layout)");
+}
+
+TEST_F(AppPixelCheckLayout, RenderersUnderAPathNeedOnePartShowing) {
+    LayoutRenderer leg{"Robot/Leg_1/LeftLeg", "Capsule", {40, 120, 20, 40}, {50, 140}, {0.3f, 0.48f, 0.68f, 1}, true};
+    layout.renderers.push_back(leg);
+    bool none = false;
+    EXPECT_NE(PixelCheck(image, layout).RenderersUnder("Robot/Leg_1", none), "");
+    EXPECT_FALSE(none);
+    Fill(image, {45, 130, 10, 20}, {70, 110, 160});
+    EXPECT_EQ(PixelCheck(image, layout).RenderersUnder("Robot/Leg_1", none), "");
+    EXPECT_EQ(PixelCheck(image, layout).RenderersUnder("Robot/Leg_10", none), "Robot/Leg_10: no mesh renderer drawn under it");
+    EXPECT_TRUE(none);
+}
+
+}  // namespace
+}  // namespace lf::check

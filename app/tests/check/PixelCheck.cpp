@@ -1,0 +1,145 @@
+#include "app/tests/check/PixelCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lf::check {
+namespace {
+
+constexpr float TOLERANCE = 0.07f;
+
+bool Inside(const Rect& r, Vector2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
+
+// Sprites that paint their whole rect; others are shapes with background between.
+bool FillsRect(const LayoutWidget& w) {
+    if (w.kind == "Button") return true;
+    if (w.kind != "Image" || w.fill < 0.999f) return false;
+    return w.sprite.empty() || w.sprite == "rounded" || w.sprite == "rect" || w.sprite == "panel";
+}
+
+std::string Describe(PngImage::Pixel p) {
+    char s[48];
+    std::snprintf(s, sizeof s, "(%d, %d, %d)", p.r, p.g, p.b);
+    return s;
+}
+
+}  // namespace
+
+bool PixelCheck::BlendFits(PngImage::Pixel p, Color c, float alpha) {
+    const float px[3] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
+    const float cc[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        if (alpha >= 0.98f) {
+            if (std::fabs(px[i] - cc[i]) > TOLERANCE) return false;
+            continue;
+        }
+        const float background = (px[i] - alpha * cc[i]) / (1 - alpha);
+        const float slack = TOLERANCE / (1 - alpha);
+        if (background < -slack || background > 1 + slack) return false;
+    }
+    return true;
+}
+
+bool PixelCheck::LitFits(PngImage::Pixel p, Color c) {
+    const float px[3] = {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
+    const float cc[3] = {c.r, c.g, c.b};
+    const float cc2 = cc[0] * cc[0] + cc[1] * cc[1] + cc[2] * cc[2];
+    if (cc2 < 1e-4f) return px[0] + px[1] + px[2] < 0.45f;  // black stays dark
+    const float k = (px[0] * cc[0] + px[1] * cc[1] + px[2] * cc[2]) / cc2;
+    if (k < 0.3f || k > 1.4f) return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(px[i] - std::min(k * cc[i], 1.0f)) > 0.12f) return false;
+    return true;
+}
+
+const LayoutWidget* PixelCheck::SolidTopAt(Vector2 p, bool& fair) const {
+    fair = true;
+    for (auto it = _layout.widgets.rbegin(); it != _layout.widgets.rend(); ++it) {
+        const LayoutWidget& w = *it;
+        if (!Inside(w.rect, p) || w.color.a <= 0.02f || w.kind == "Text") continue;
+        if (!FillsRect(w)) {
+            fair = false;
+            return nullptr;
+        }
+        // Corners are rounded away; a button's top has its highlight and its foot its lip.
+        const float r = std::clamp(std::min(w.rect.width, w.rect.height) * 0.22f, 0.0f, 28.0f) + 2;
+        const bool nearX = p.x < w.rect.x + r || p.x > w.rect.x + w.rect.width - r;
+        const bool nearY = p.y < w.rect.y + r || p.y > w.rect.y + w.rect.height - r;
+        const float v = (p.y - w.rect.y) / std::max(w.rect.height, 1.0f);
+        if ((nearX && nearY) || (w.kind == "Button" && (v < 0.42f || v > 0.86f)) ||
+            p.x < w.rect.x + 2 || p.x > w.rect.x + w.rect.width - 3) {
+            fair = false;
+            return nullptr;
+        }
+        return &w;
+    }
+    return nullptr;  // only background here
+}
+
+std::string PixelCheck::Widget(const std::string& name) const {
+    const LayoutWidget* w = _layout.Find(name);
+    if (!w) return name + ": not drawn (no such widget in the layout)";
+    if (w->rect.width < 4 || w->rect.height < 4) return name + ": drawn too small to check";
+    int tried = 0, passed = 0;
+    std::string firstMiss;
+    const float xs[] = {0.1f, 0.17f, 0.3f, 0.5f, 0.7f, 0.83f, 0.9f};
+    const float ys[] = {0.45f, 0.55f, 0.65f, 0.75f, 0.82f};
+    for (const float fy : ys)
+        for (const float fx : xs) {
+            const Vector2 p{w->rect.x + w->rect.width * fx, w->rect.y + w->rect.height * fy};
+            if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(_image.width) || p.y >= static_cast<float>(_image.height))
+                continue;
+            bool fair = true;
+            const LayoutWidget* top = SolidTopAt(p, fair);
+            if (!fair || !top) continue;
+            ++tried;
+            const PngImage::Pixel px = _image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+            if (BlendFits(px, top->color, top->color.a)) {
+                ++passed;
+            } else if (firstMiss.empty()) {
+                firstMiss = " (at " + std::to_string(static_cast<int>(p.x)) + ", " +
+                            std::to_string(static_cast<int>(p.y)) + " the pixel is " + Describe(px) +
+                            " for " + top->path + ")";
+            }
+        }
+    if (tried < 2) return name + ": nothing of it can be sampled";
+    // Text over a widget covers a few samples; most must show the widget.
+    if (passed * 10 < tried * 7)
+        return name + ": only " + std::to_string(passed) + " of " + std::to_string(tried) +
+               " samples show it" + firstMiss;
+    return {};
+}
+
+std::string PixelCheck::Renderer(const LayoutRenderer& r) const {
+    if (!r.onScreen) return r.path + ": not on screen";
+    const int cx = static_cast<int>(r.center.x), cy = static_cast<int>(r.center.y);
+    const int reach = std::clamp(static_cast<int>(std::min(r.rect.width, r.rect.height) / 4), 1, 6);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (LitFits(_image.At(cx + dx, cy + dy), r.color)) return {};
+    return r.path + ": its colour does not show at " + std::to_string(cx) + ", " + std::to_string(cy) +
+           " (the pixel is " + Describe(_image.At(cx, cy)) + ")";
+}
+
+std::string PixelCheck::RenderersUnder(const std::string& prefix, bool& none) const {
+    none = true;
+    std::string first;
+    for (const LayoutRenderer& r : _layout.renderers) {
+        if (r.path.compare(0, prefix.size(), prefix) != 0) continue;
+        if (r.path.size() > prefix.size() && r.path[prefix.size()] != '/') continue;
+        none = false;
+        // A part hidden under a widget proves nothing either way.
+        bool covered = false;
+        for (const LayoutWidget& w : _layout.widgets)
+            if (w.color.a > 0.05f && w.kind != "Text" && Inside(w.rect, r.center)) covered = true;
+        if (covered) continue;
+        const std::string why = Renderer(r);
+        if (why.empty()) return {};
+        if (first.empty()) first = why;
+    }
+    if (none) return prefix + ": no mesh renderer drawn under it";
+    return prefix + ": none of its parts shows" + (first.empty() ? " (all under widgets)" : ": " + first);
+}
+
+}  // namespace lf::check

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "app/PngFile.h"
+#include "app/tests/check/LayoutFile.h"
+
+namespace lf::check {
+
+// Checks a screenshot against the layout the game says it drew: no golden image,
+// just "the pixels at this widget's or renderer's place show it".
+class PixelCheck {
+public:
+    PixelCheck(const PngImage& image, const LayoutFile& layout) : _image(image), _layout(layout) {}
+
+    // Empty when the widget is drawn where its rect is: at sample points across the
+    // rect, the pixel shows whichever solid widget is topmost there (the widget itself
+    // or, say, the lock panel over it), blended over anything at its alpha.
+    std::string Widget(const std::string& name) const;
+    // Empty when the renderer's colour, lit, shows near its projected centre.
+    std::string Renderer(const LayoutRenderer& renderer) const;
+    // Empty when some renderer under the object path shows (a worn limb and its parts).
+    // Sets `none` when the layout has no renderer there at all.
+    std::string RenderersUnder(const std::string& pathPrefix, bool& none) const;
+
+    // P = a * C + (1 - a) * B for some background B: what a widget of colour C drawn
+    // at alpha a over anything can give.
+    static bool BlendFits(PngImage::Pixel p, Color c, float alpha);
+    // P = k * C for one lighting factor k in a plausible range.
+    static bool LitFits(PngImage::Pixel p, Color c);
+
+private:
+    // The topmost widget at a point that paints its whole rect there, or null when
+    // the point is not a fair sample (a shape sprite, a rounded corner, a bevel).
+    const LayoutWidget* SolidTopAt(Vector2 p, bool& fair) const;
+
+    const PngImage& _image;
+    const LayoutFile& _layout;
+};
+
+}  // namespace lf::check

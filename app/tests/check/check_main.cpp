@@ -1,0 +1,126 @@
+// limbforge_app_check: the checks the app's CTest runs make on what the game left
+// behind (a progress file, a screenshot and its layout file). One line per problem;
+// exit 0 when all is well, 1 when not, 77 (skipped) when there is nothing to check yet.
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/PngFile.h"
+#include "app/tests/check/LayoutFile.h"
+#include "app/tests/check/PixelCheck.h"
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+constexpr int SKIPPED = 77;
+
+int Usage() {
+    std::fputs(
+        "usage: limbforge_app_check seed SAVE KEY=INT...\n"
+        "       limbforge_app_check progress SAVE KEY EXPECTED\n"
+        "       limbforge_app_check widgets SHOT.png LAYOUT.json NAME...\n"
+        "       limbforge_app_check absent LAYOUT.json NAME...\n"
+        "       limbforge_app_check renderers SHOT.png LAYOUT.json OBJECT_PATH...\n"
+        "       limbforge_app_check log LAYOUT.json TEXT\n",
+        stderr);
+    return 2;
+}
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+bool LoadShot(const std::string& png, const std::string& layoutPath, lf::PngImage& image,
+              std::optional<lf::check::LayoutFile>& layout, std::string& error) {
+    if (!lf::PngFile::Read(png, image, error)) return false;
+    layout = lf::check::LayoutFile::Load(layoutPath, error);
+    if (!layout) return false;
+    if (layout->width != image.width || layout->height != image.height) {
+        error = png + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                " but the layout says " + std::to_string(layout->width) + "x" + std::to_string(layout->height);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.empty()) return Usage();
+    const std::string& cmd = a[0];
+    lf::Log log;
+    log.SetEcho(false);
+
+    if (cmd == "seed" && a.size() >= 2) {
+        auto store = lf::KeyValueStore::OpenFile(a[1], log);
+        for (std::size_t i = 2; i < a.size(); ++i) {
+            const auto eq = a[i].find('=');
+            if (eq == std::string::npos) return Fail("seed: expected KEY=INT, got " + a[i]);
+            store->SetInt(a[i].substr(0, eq), std::stoi(a[i].substr(eq + 1)));
+        }
+        return store->IsPersistent() ? 0 : Fail("seed: " + a[1] + " is not a usable store");
+    }
+    if (cmd == "progress" && a.size() == 4) {
+        auto store = lf::KeyValueStore::OpenFile(a[1], log);
+        const int value = store->GetInt(a[2], -12345);
+        if (value != std::stoi(a[3]))
+            return Fail(a[1] + ": " + a[2] + " is " + std::to_string(value) + ", expected " + a[3]);
+        return 0;
+    }
+    if ((cmd == "widgets" || cmd == "renderers") && a.size() >= 4) {
+        lf::PngImage image;
+        std::optional<lf::check::LayoutFile> layout;
+        std::string error;
+        if (!LoadShot(a[1], a[2], image, layout, error)) return Fail(error);
+        const lf::check::PixelCheck check(image, *layout);
+        int failures = 0, missing = 0;
+        for (std::size_t i = 3; i < a.size(); ++i) {
+            std::string why;
+            if (cmd == "widgets") {
+                why = check.Widget(a[i]);
+            } else {
+                bool none = false;
+                why = check.RenderersUnder(a[i], none);
+                if (none) ++missing;
+            }
+            if (!why.empty()) {
+                std::fprintf(stderr, "%s\n", why.c_str());
+                ++failures;
+            }
+        }
+        // Renderers the content has not got yet: skipped, not failed.
+        if (failures > 0 && failures == missing) return SKIPPED;
+        return failures ? 1 : 0;
+    }
+    if (cmd == "absent" && a.size() >= 3) {
+        std::string error;
+        const auto layout = lf::check::LayoutFile::Load(a[1], error);
+        if (!layout) return Fail(error);
+        for (std::size_t i = 2; i < a.size(); ++i)
+            if (const auto* w = layout->Find(a[i])) return Fail(a[i] + ": drawn, as " + w->path);
+        return 0;
+    }
+    if (cmd == "log" && a.size() == 3) {
+        std::string error;
+        std::ifstream file(a[1]);
+        std::stringstream text;
+        text << file.rdbuf();
+        try {
+            const auto j = nlohmann::json::parse(text.str());
+            for (const auto& line : j.at("log"))
+                if (line.get<std::string>().find(a[2]) != std::string::npos) return 0;
+        } catch (const std::exception& e) {
+            return Fail(a[1] + ": " + e.what());
+        }
+        return Fail(a[1] + ": the window's log shows no line with \"" + a[2] + "\"");
+    }
+    return Usage();
+}
