@@ -151,8 +151,18 @@ void Uniform3(const ShaderProgram& p, const char* name, Vector3 v) {
     glUniform3f(p.Uniform(name), v.x, v.y, v.z);
 }
 
-// Light from above, behind the viewer's left shoulder in the garage and on the track.
-const Vector3 LIGHT_DIR = Vector3{-0.45f, 0.8f, -0.4f}.Normalized();
+// The sun stands high over the viewer's left shoulder wherever the camera looks,
+// so what faces the player is always lit: the garage looks at the robot's front,
+// the run at its back.
+Vector3 LightDirection(Quaternion camera) {
+    Vector3 right = camera * Vector3::Right();
+    Vector3 back = -(camera * Vector3::Forward());
+    right.y = 0;
+    back.y = 0;
+    right = right.SqrMagnitude() > 1e-6f ? right.Normalized() : Vector3::Right();
+    back = back.SqrMagnitude() > 1e-6f ? back.Normalized() : Vector3::Back();
+    return (right * -0.45f + Vector3::Up() * 0.8f + back * 0.55f).Normalized();
+}
 
 }  // namespace
 
@@ -227,7 +237,7 @@ void SceneRenderer::Submit(const SceneFrame& f, int width, int height) {
     _mesh->Use();
     SetSceneUniforms(*_mesh, f);
     Uniform3(*_mesh, "uCameraPos", f.cameraPosition);
-    Uniform3(*_mesh, "uLightDir", LIGHT_DIR);
+    Uniform3(*_mesh, "uLightDir", LightDirection(f.cameraRotation));
     Uniform3(*_mesh, "uLightColor", {0.55f, 0.53f, 0.5f});
     Uniform3(*_mesh, "uSkyAmbient", Mix(bg, {1, 1, 1}, 0.55f) * 0.78f);
     Uniform3(*_mesh, "uGroundAmbient", Vector3{0.5f, 0.47f, 0.45f});
