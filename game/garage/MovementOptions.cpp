@@ -5,12 +5,12 @@
 namespace lf {
 
 void MovementOptions::Fields(FieldVisitor& f) {
-    f("_moveSpeed", _moveSpeed, Min(0));
-    f("_rotationSpeed", _rotationSpeed, Min(0));
-    f("_borderOffset", _borderOffset, Min(0));
-    f("_stopDistance", _stopDistance, Min(0));
-    f("_attackDistance", _attackDistance, Min(0));
-    f("_lookSpeed", _lookSpeed, Min(0));
+    f("_moveSpeed", _moveSpeed);
+    f("_rotationSpeed", _rotationSpeed);
+    f("_borderOffset", _borderOffset);
+    f("_stopDistance", _stopDistance);
+    f("_attackDistance", _attackDistance);
+    f("_lookSpeed", _lookSpeed);
 }
 
 }  // namespace lf
