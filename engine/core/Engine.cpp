@@ -8,12 +8,17 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    _unloaded.clear();
     _scene.reset();
     while (!_services.empty()) _services.pop_back();
 }
 
 Scene& Engine::SetActiveScene(std::unique_ptr<Scene> scene) {
-    _scene.reset();
+    // Moved out first: no active scene while the old one unloads.
+    if (std::unique_ptr<Scene> old = std::move(_scene)) {
+        old->Unload();
+        if (_inFrame) _unloaded.push_back(std::move(old));
+    }
     _scene = std::move(scene);
     return *_scene;
 }
@@ -30,6 +35,7 @@ void Engine::RunHook() {
 }
 
 void Engine::Tick(float dt) {
+    _inFrame = true;
     const int steps = _time.BeginFrame(dt);
     RunHook<&EngineService::OnFrameBegin>();
     if (_scene) _scene->RunStarts();
@@ -49,6 +55,8 @@ void Engine::Tick(float dt) {
         _scene->ProcessDestroys();
     }
     RunHook<&EngineService::OnFrameEnd>();
+    _inFrame = false;
+    _unloaded.clear();
 }
 
 }  // namespace lf

@@ -43,6 +43,8 @@ public:
 
     Scene* ActiveScene() const { return _scene.get(); }
     // Replaces the active scene at once (the old one is unloaded first).
+    // Inside a frame the old scene's memory stays until the frame ends, so
+    // the behaviour or routine that asked may run on to its end.
     Scene& SetActiveScene(std::unique_ptr<Scene> scene);
     // An empty active scene, for tests and tools.
     Scene& CreateScene(std::string name = "Untitled", int buildIndex = -1);
@@ -103,6 +105,9 @@ private:
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<ServiceBox>> _services;
     std::unique_ptr<Scene> _scene;
+    // Unloaded during this frame, freed at its end.
+    std::vector<std::unique_ptr<Scene>> _unloaded;
+    bool _inFrame = false;
 };
 
 }  // namespace lf

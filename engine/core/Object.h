@@ -18,12 +18,19 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    // Null once the object counts as gone, even if its memory is still there.
     ObjectHandle* Handle() const { return _handle; }
 
 protected:
     Object();
 
 private:
+    friend class Scene;
+
+    // References read null from now on; an unloaded scene's objects do this
+    // before their memory goes at the end of the frame.
+    void ReleaseHandle();
+
     ObjectHandle* _handle;
 };
 

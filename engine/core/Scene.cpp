@@ -13,6 +13,11 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : _engine(engine), _name(std::move(name)), _buildIndex(buildIndex) {}
 
 Scene::~Scene() {
+    // Again, for anything made in an unloaded scene since.
+    Unload();
+}
+
+void Scene::Unload() {
     _unloading = true;
     // Index loop: OnDisable and OnDestroy may make objects (an effect on
     // death); they must end properly too, or their routines outlive them.
@@ -20,6 +25,10 @@ Scene::~Scene() {
         GameObject& o = *_objects[i];
         const Transform* parent = o.GetTransform().Parent();
         if (!o._destroyed && (!parent || parent->GetGameObject()._destroyed)) DestroyNow(o);
+    }
+    for (const auto& o : _objects) {
+        for (const auto& c : o->_components) c->ReleaseHandle();
+        o->ReleaseHandle();
     }
 }
 

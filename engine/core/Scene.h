@@ -22,6 +22,10 @@ public:
     Scene& operator=(const Scene&) = delete;
     // Unloading: every object is disabled and destroyed.
     ~Scene();
+    // The same, keeping the memory: every object gets OnDisable and
+    // OnDestroy and every reference to one reads null, but code still running
+    // on one (the behaviour that switched scenes) may finish. Idempotent.
+    void Unload();
 
     Engine& GetEngine() const { return _engine; }
     const std::string& Name() const { return _name; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -83,6 +84,72 @@ TEST_F(CoreFrame, ASceneLoadedAtFrameStartWakesAndStartsBeforeItsFirstUpdate) {
                          "second.Start", "first.Update", "second.Update", "service.OnAnimate",
                          "first.LateUpdate", "second.LateUpdate", "service.OnFrameEnd"}));
 }
+
+Routine SwitchNextFrame(Engine& engine, Probe& p) {
+    co_await NextFrame();
+    engine.CreateScene("FromRoutine");
+    p.Note("after switch");  // its behaviour is ended, but still there to finish the step
+}
+
+// Where in a frame a behaviour switches the scene at once.
+struct SwitchCase {
+    const char* name;
+    std::function<void(Engine&, Probe&, J&)> arm;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoreFrameSwitch : public EngineFixture, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(CoreFrameSwitch, UnloadsTheOldSceneAtOnceAndFreesItAfterTheFrame) {
+    Probe& switcher = MakeProbe("switcher");
+    Probe& bystander = MakeProbe("bystander");
+    const Ref<Probe> gone = &bystander;
+    Frame();
+    GetParam().arm(engine, switcher, journal);
+    Take();
+    engine.Tick(0.02f);  // one physics step
+    const J seen = Take();
+    // The old scene ended in the middle of the frame: no moments for it after that.
+    const auto end = std::find(seen.begin(), seen.end(), "bystander.OnDestroy");
+    ASSERT_NE(end, seen.end());
+    EXPECT_TRUE(std::none_of(end + 1, seen.end(),
+                             [](const std::string& e) { return e.starts_with("bystander."); }));
+    EXPECT_FALSE(gone);
+    EXPECT_NE(engine.ActiveScene()->Name(), "Test");
+    Frame();
+    EXPECT_TRUE(journal.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CoreFrameSwitch,
+    testing::Values(
+        SwitchCase{"Start",
+                   [](Engine& e, Probe& p, J& j) {
+                       // A fresh probe, so it has a Start to come.
+                       p.GetGameObject().AddComponent<Probe>(
+                           j, "late",
+                           Probe::Hooks{{Moment::Start, [&e](Probe&) { e.CreateScene("S"); }}});
+                   }},
+        SwitchCase{"FixedUpdate",
+                   [](Engine& e, Probe& p, J&) {
+                       p.On(Moment::FixedUpdate, [&e](Probe&) { e.CreateScene("F"); });
+                   }},
+        SwitchCase{"Update",
+                   [](Engine& e, Probe& p, J&) {
+                       p.On(Moment::Update, [&e](Probe&) { e.CreateScene("U"); });
+                   }},
+        SwitchCase{"LateUpdate",
+                   [](Engine& e, Probe& p, J&) {
+                       p.On(Moment::LateUpdate, [&e](Probe&) { e.CreateScene("L"); });
+                   }},
+        SwitchCase{"OnDestroy",
+                   [](Engine& e, Probe& p, J&) {
+                       p.On(Moment::OnDestroy, [&e](Probe&) { e.CreateScene("D"); });
+                       Destroy(p.GetGameObject());
+                   }},
+        SwitchCase{"Routine",
+                   [](Engine& e, Probe& p, J&) { p.StartRoutine(SwitchNextFrame(e, p)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Counter {
     int value = 0;
