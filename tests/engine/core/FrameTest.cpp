@@ -122,33 +122,33 @@ TEST_P(CoreFrameSwitch, UnloadsTheOldSceneAtOnceAndFreesItAfterTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, CoreFrameSwitch,
-    testing::Values(
-        SwitchCase{"Start",
-                   [](Engine& e, Probe& p, J& j) {
-                       // A fresh probe, so it has a Start to come.
-                       p.GetGameObject().AddComponent<Probe>(
-                           j, "late",
-                           Probe::Hooks{{Moment::Start, [&e](Probe&) { e.CreateScene("S"); }}});
-                   }},
-        SwitchCase{"FixedUpdate",
-                   [](Engine& e, Probe& p, J&) {
-                       p.On(Moment::FixedUpdate, [&e](Probe&) { e.CreateScene("F"); });
-                   }},
-        SwitchCase{"Update",
-                   [](Engine& e, Probe& p, J&) {
-                       p.On(Moment::Update, [&e](Probe&) { e.CreateScene("U"); });
-                   }},
-        SwitchCase{"LateUpdate",
-                   [](Engine& e, Probe& p, J&) {
-                       p.On(Moment::LateUpdate, [&e](Probe&) { e.CreateScene("L"); });
-                   }},
-        SwitchCase{"OnDestroy",
-                   [](Engine& e, Probe& p, J&) {
-                       p.On(Moment::OnDestroy, [&e](Probe&) { e.CreateScene("D"); });
-                       Destroy(p.GetGameObject());
-                   }},
-        SwitchCase{"Routine",
-                   [](Engine& e, Probe& p, J&) { p.StartRoutine(SwitchNextFrame(e, p)); }}),
+    testing::Values(SwitchCase{"Start",
+                               [](Engine& e, Probe& p, J& j) {
+                                   // A fresh probe, so it has a Start to come.
+                                   p.GetGameObject().AddComponent<Probe>(
+                                       j, "late", Probe::Hooks{{Moment::Start, [&e](Probe&) {
+                                                                    e.CreateScene("S");
+                                                                }}});
+                               }},
+                    SwitchCase{"FixedUpdate",
+                               [](Engine& e, Probe& p, J&) {
+                                   p.On(Moment::FixedUpdate, [&e](Probe&) { e.CreateScene("F"); });
+                               }},
+                    SwitchCase{"Update",
+                               [](Engine& e, Probe& p, J&) {
+                                   p.On(Moment::Update, [&e](Probe&) { e.CreateScene("U"); });
+                               }},
+                    SwitchCase{"LateUpdate",
+                               [](Engine& e, Probe& p, J&) {
+                                   p.On(Moment::LateUpdate, [&e](Probe&) { e.CreateScene("L"); });
+                               }},
+                    SwitchCase{"OnDestroy",
+                               [](Engine& e, Probe& p, J&) {
+                                   p.On(Moment::OnDestroy, [&e](Probe&) { e.CreateScene("D"); });
+                                   Destroy(p.GetGameObject());
+                               }},
+                    SwitchCase{"Routine", [](Engine& e, Probe& p,
+                                             J&) { p.StartRoutine(SwitchNextFrame(e, p)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Counter {
