@@ -42,27 +42,36 @@ void GameObject::RemoveComponent(Component& component) {
     std::erase_if(_components, [&](const auto& c) { return c.get() == &component; });
 }
 
-void GameObject::RefreshActive() {
+void GameObject::CollectActiveChanges(std::vector<GameObject*>& changed) {
     const Transform* parent = _transform->Parent();
     const bool want = !_constructing && !_destroyed && _activeSelf &&
                       (!parent || parent->GetGameObject()._activeInHierarchy);
     if (want == _activeInHierarchy) return;
     _activeInHierarchy = want;
-    // Index loops: a moment may add components or children.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        // A moment may have turned the object back; the nested refresh did the rest.
-        if (_activeInHierarchy != want) return;
-        if (Behaviour* b = _components[i]->AsBehaviour()) {
-            if (want)
-                b->Activate();
-            else
-                b->Deactivate();
+    changed.push_back(this);
+    for (Transform* child : _transform->Children()) child->GetGameObject().CollectActiveChanges(changed);
+}
+
+void GameObject::RefreshActive() {
+    // The whole subtree's flags change first and the moments run after, object
+    // by object: a moment sees its children active already, and a copy made
+    // under one of them wakes at once.
+    std::vector<GameObject*> changed;
+    CollectActiveChanges(changed);
+    if (changed.empty()) return;
+    const bool want = _activeInHierarchy;
+    for (GameObject* o : changed) {
+        // Index loop: a moment may add components.
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            // A moment may have turned the object back; that nested refresh did the rest.
+            if (o->_activeInHierarchy != want) break;
+            if (Behaviour* b = o->_components[i]->AsBehaviour()) {
+                if (want)
+                    b->Activate();
+                else
+                    b->Deactivate();
+            }
         }
-    }
-    const std::vector<Transform*> children = _transform->Children();
-    for (Transform* child : children) {
-        if (_activeInHierarchy != want) return;
-        child->GetGameObject().RefreshActive();
     }
 }
 

@@ -104,6 +104,7 @@ private:
     // Brings ActiveInHierarchy up to date for this object and its children,
     // running the moments that go with the change.
     void RefreshActive();
+    void CollectActiveChanges(std::vector<GameObject*>& changed);
     void FinishConstruction();
     void RemoveComponent(Component& component);
 

@@ -231,5 +231,21 @@ TEST_F(CoreLifeCycle, ActiveFlagsFollowTheHierarchy) {
     EXPECT_EQ(child.Path(), "hidden/child");
 }
 
+TEST_F(CoreLifeCycle, ActivationFlagsTheWholeTreeBeforeAnyMomentRuns) {
+    GameObject& panel = scene().CreateObject("panel");
+    GameObject& list = scene().CreateObject("list", &panel.GetTransform());
+    panel.SetActive(false);
+    // The panel fills its list when enabled, as a shop does with its items.
+    AddProbe(panel, "panel", {{Moment::OnEnable, [&](Probe&) {
+                                   EXPECT_TRUE(list.ActiveInHierarchy());
+                                   GameObject& item = scene().CreateObject("item", &list.GetTransform());
+                                   AddProbe(item, "item");
+                               }}});
+    AddProbe(list, "list");
+    panel.SetActive(true);
+    EXPECT_EQ(Take(), (J{"panel.Awake", "panel.OnEnable", "item.Awake", "item.OnEnable",
+                         "list.Awake", "list.OnEnable"}));
+}
+
 }  // namespace
 }  // namespace lf::test
