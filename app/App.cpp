@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "app/ImGuiLayer.h"
@@ -37,10 +36,14 @@ bool HasBuildList(const std::filesystem::path& dir) {
 
 const char* KindName(GraphicKind k) {
     switch (k) {
-        case GraphicKind::Image: return "Image";
-        case GraphicKind::Text: return "Text";
-        case GraphicKind::Button: return "Button";
-        case GraphicKind::Slider: return "Slider";
+        case GraphicKind::Image:
+            return "Image";
+        case GraphicKind::Text:
+            return "Text";
+        case GraphicKind::Button:
+            return "Button";
+        case GraphicKind::Slider:
+            return "Slider";
     }
     return "?";
 }
@@ -138,7 +141,8 @@ void App::Tick(float dt) {
 
 int App::Run() {
     const int exit = _options.headless ? RunHeadless() : RunWindowed();
-    if (_options.stats && _stats.Count() > 0) std::printf("limbforge: %s\n", _stats.Summary().c_str());
+    if (_options.stats && _stats.Count() > 0)
+        std::printf("limbforge: %s\n", _stats.Summary().c_str());
     return exit;
 }
 
@@ -209,7 +213,8 @@ int App::RunWindowed() {
             return 1;
         }
         if (offscreen && !target.Resize(width, height)) {
-            std::fprintf(stderr, "limbforge: cannot make a %dx%d offscreen framebuffer\n", width, height);
+            std::fprintf(stderr, "limbforge: cannot make a %dx%d offscreen framebuffer\n", width,
+                         height);
             _engine.reset();
             return 1;
         }
@@ -229,7 +234,8 @@ int App::RunWindowed() {
                 winH = height;
             }
             _bridge.SetViewport(static_cast<float>(width) / static_cast<float>(winW),
-                                static_cast<float>(height) / static_cast<float>(winH), height, width);
+                                static_cast<float>(height) / static_cast<float>(winH), height,
+                                width);
             _engine->Get<Screen>().SetSize(width, height);
 
             FeedScript(true);
@@ -237,15 +243,17 @@ int App::RunWindowed() {
             Input& input = _engine->Get<Input>();
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
-                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat)
+                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 &&
+                    !e.key.repeat)
                     _logOverlay.Toggle();
                 imgui.ProcessEvent(e);
                 _bridge.Handle(e, input);
             }
 
             const double now = static_cast<double>(frameStart) / freq;
-            const float dt = fixedStep ? FIXED_DT
-                                       : static_cast<float>(static_cast<double>(frameStart - last) / freq);
+            const float dt =
+                fixedStep ? FIXED_DT
+                          : static_cast<float>(static_cast<double>(frameStart - last) / freq);
             last = frameStart;
 
             const double t0 = FrameStats::ThreadSeconds();
@@ -259,8 +267,9 @@ int App::RunWindowed() {
             Scene* active = _engine->ActiveScene();
             scene.Collect(*_engine, width, height, record ? &drawnRenderers : nullptr);
             imgui.BeginFrame(width, height, dt);
-            if (active) widgets.Draw(*active, *ImGui::GetBackgroundDrawList(), height,
-                                     record ? &drawnWidgets : nullptr);
+            if (active)
+                widgets.Draw(*active, *ImGui::GetBackgroundDrawList(), height,
+                             record ? &drawnWidgets : nullptr);
             _logOverlay.Update(_engine->GetLog(), now);
             _logOverlay.Draw(*ImGui::GetForegroundDrawList(), imgui.Font(), width, height, now);
             imgui.EndFrame();
@@ -277,10 +286,11 @@ int App::RunWindowed() {
             if (lastFrame) {
                 running = false;
                 if (record && !WriteLayout(drawnWidgets, drawnRenderers, width, height,
-                                          _logOverlay.Shown(now)))
+                                           _logOverlay.Shown(now)))
                     exitCode = 1;
                 if (offscreen) {
-                    if (PngFile::WriteRgba(_options.screenshotPath, width, height, target.ReadPixels())) {
+                    if (PngFile::WriteRgba(_options.screenshotPath, width, height,
+                                           target.ReadPixels())) {
                         Say("screenshot: " + _options.screenshotPath);
                     } else {
                         Say("cannot write the screenshot " + _options.screenshotPath);
@@ -294,11 +304,13 @@ int App::RunWindowed() {
             }
             window->Swap();
             // Sleep off the rest of the frame at the engine's target rate.
-            const int fps = _engine->GetTime().TargetFrameRate() > 0 ? _engine->GetTime().TargetFrameRate()
-                                                                     : DEFAULT_FPS;
+            const int fps = _engine->GetTime().TargetFrameRate() > 0
+                                ? _engine->GetTime().TargetFrameRate()
+                                : DEFAULT_FPS;
             const double budget = 1.0 / fps;
             for (;;) {
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+                const double spent =
+                    static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
                 if (spent >= budget) break;
                 if (budget - spent > 0.002)
                     SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000));
@@ -332,12 +344,13 @@ bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
                                   {"fill", w.fill}});
     out["renderers"] = nlohmann::json::array();
     for (const DrawnRenderer& r : renderers)
-        out["renderers"].push_back({{"path", r.path},
-                                    {"shape", r.shape},
-                                    {"rect", ImageRect(r.screenRect, height)},
-                                    {"center", {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y}},
-                                    {"color", Rgba(r.color)},
-                                    {"onScreen", r.onScreen}});
+        out["renderers"].push_back(
+            {{"path", r.path},
+             {"shape", r.shape},
+             {"rect", ImageRect(r.screenRect, height)},
+             {"center", {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y}},
+             {"color", Rgba(r.color)},
+             {"onScreen", r.onScreen}});
     std::ofstream file(_options.layoutPath);
     file << out.dump(1) << "\n";
     if (!file) {

@@ -23,7 +23,8 @@ void GpuMesh::Upload(const PrimitiveMesh& mesh) {
     glGenBuffers(1, &_instanceBuffer);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
@@ -45,10 +46,12 @@ void GpuMesh::Upload(const PrimitiveMesh& mesh) {
     for (int c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(4 + c);
         glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, istride,
-                              Offset(offsetof(MeshInstance, model) + sizeof(float) * 4 * static_cast<std::size_t>(c)));
+                              Offset(offsetof(MeshInstance, model) +
+                                     sizeof(float) * 4 * static_cast<std::size_t>(c)));
         glVertexAttribDivisor(4 + c, 1);
     }
-    const std::size_t fields[4] = {offsetof(MeshInstance, color), offsetof(MeshInstance, patternColor),
+    const std::size_t fields[4] = {offsetof(MeshInstance, color),
+                                   offsetof(MeshInstance, patternColor),
                                    offsetof(MeshInstance, params), offsetof(MeshInstance, extra)};
     for (int i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(8 + i);

@@ -18,8 +18,7 @@ class InputBridge {
 public:
     // Window points to framebuffer pixels (high DPI), and the framebuffer height for
     // flipping y: the engine counts from the bottom-left corner.
-    void SetViewport(float pointsToPixelsX, float pointsToPixelsY, int pixelHeight,
-                     int pixelWidth);
+    void SetViewport(float pointsToPixelsX, float pointsToPixelsY, int pixelHeight, int pixelWidth);
     // Feeds one SDL event into input.
     void Handle(const SDL_Event& event, Input& input);
 

@@ -86,7 +86,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             return static_cast<bool>(n >> out) && n.peek() == EOF;
         };
         float frame = 0;
-        if (!number_(words[0], frame) || frame < 0 || frame != static_cast<float>(static_cast<int>(frame)))
+        if (!number_(words[0], frame) || frame < 0 ||
+            frame != static_cast<float>(static_cast<int>(frame)))
             return fail("a step starts with its frame number, got \"" + words[0] + "\"");
         s.frame = static_cast<int>(frame);
         if (words.size() < 2) return fail("missing command after the frame number");
@@ -131,11 +132,10 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     return Parse(text.str(), path, error);
 }
 
-void InputScript::Queue(int frame, const SDL_Event& event) {
-    _queued.emplace_back(frame, event);
-}
+void InputScript::Queue(int frame, const SDL_Event& event) { _queued.emplace_back(frame, event); }
 
-std::vector<SDL_Event> InputScript::EventsFor(int frame, const Scene* scene, const ToWindow& toWindow,
+std::vector<SDL_Event> InputScript::EventsFor(int frame, const Scene* scene,
+                                              const ToWindow& toWindow,
                                               const std::function<void(const std::string&)>& say) {
     // Steps expand into timed events when their frame comes, so a widget is found
     // where it is at that moment.
@@ -197,8 +197,8 @@ std::vector<SDL_Event> InputScript::EventsFor(int frame, const Scene* scene, con
 }
 
 bool InputScript::Finished(int frame) const {
-    const bool stepsLeft = std::any_of(_steps.begin(), _steps.end(),
-                                       [&](const Step& s) { return s.frame >= frame; });
+    const bool stepsLeft =
+        std::any_of(_steps.begin(), _steps.end(), [&](const Step& s) { return s.frame >= frame; });
     return !stepsLeft && _queued.empty();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <SDL_events.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SDL_events.h>
 
 #include "engine/math/Vector2.h"
 

@@ -13,8 +13,8 @@ namespace lf {
 
 bool LogOverlay::IsProblem(const std::string& line) {
     static constexpr std::array<std::string_view, 14> WORDS{
-        "cannot", "can't", "error", "missing", "broken", "not found", "no such", "unknown",
-        "expected", "fail", "moved aside", "invalid", "no scene", "has no"};
+        "cannot",  "can't",    "error", "missing",     "broken",  "not found", "no such",
+        "unknown", "expected", "fail",  "moved aside", "invalid", "no scene",  "has no"};
     std::string lower(line);
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (std::string_view w : WORDS)
@@ -54,7 +54,8 @@ void LogOverlay::Draw(ImDrawList& list, ImFont* font, int width, int height, dou
     for (auto it = _lines.rbegin(); it != _lines.rend(); ++it) {
         const double age = now - it->shownAt;
         if (!_pinned && (age > SHOW_SECONDS || !it->problem)) continue;
-        const float alpha = _pinned ? 1.0f : static_cast<float>(std::min(1.0, (SHOW_SECONDS - age) / 1.5));
+        const float alpha =
+            _pinned ? 1.0f : static_cast<float>(std::min(1.0, (SHOW_SECONDS - age) / 1.5));
         const float wrap = static_cast<float>(width) - size;
         const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, it->text.c_str());
         y -= extent.y + size * 0.3f;
@@ -63,8 +64,7 @@ void LogOverlay::Draw(ImDrawList& list, ImFont* font, int width, int height, dou
                            IM_COL32(20, 24, 40, static_cast<int>(170 * alpha)), size * 0.3f);
         const ImU32 ink = it->problem ? IM_COL32(255, 190, 170, static_cast<int>(255 * alpha))
                                       : IM_COL32(235, 240, 255, static_cast<int>(255 * alpha));
-        list.AddText(font, size, {size * 0.5f, y}, ink,
-                     it->text.c_str(), nullptr, wrap);
+        list.AddText(font, size, {size * 0.5f, y}, ink, it->text.c_str(), nullptr, wrap);
         if (y < static_cast<float>(height) * 0.5f) break;
     }
 }

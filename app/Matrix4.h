@@ -27,7 +27,7 @@ struct Matrix4 {
     float& At(int row, int col) { return m[col * 4 + row]; }
     float At(int row, int col) const { return m[col * 4 + row]; }
 
-    Vector3 MultiplyPoint(Vector3 p) const;    // with perspective divide
+    Vector3 MultiplyPoint(Vector3 p) const;     // with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;  // affine part only
     Vector3 MultiplyVector(Vector3 v) const;
     float Determinant3x3() const;

@@ -20,14 +20,16 @@ PngImage::Pixel PngImage::At(int x, int y) const {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 3;
+                           static_cast<std::size_t>(x)) *
+                          3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
 bool PngFile::WriteRgba(const std::string& path, int width, int height,
                         const std::vector<std::uint8_t>& rgba) {
     // Alpha is dropped: blending leaves it meaningless, and viewers would show holes.
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) *
+                                  static_cast<std::size_t>(height) * 3);
     for (std::size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) {
         rgb[j] = rgba[i];
         rgb[j + 1] = rgba[i + 1];

@@ -59,7 +59,8 @@ void PrimitiveMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t 
 
 void PrimitiveMesh::FinishBounds() {
     if (vertices.empty()) return;
-    boundsMin = boundsMax = {vertices[0].position[0], vertices[0].position[1], vertices[0].position[2]};
+    boundsMin =
+        boundsMax = {vertices[0].position[0], vertices[0].position[1], vertices[0].position[2]};
     for (const auto& v : vertices) {
         const Vector3 p{v.position[0], v.position[1], v.position[2]};
         boundsMin = Vector3::Min(boundsMin, p);
@@ -70,7 +71,7 @@ void PrimitiveMesh::FinishBounds() {
 PrimitiveMesh PrimitiveMesh::Box() {
     PrimitiveMesh m;
     // Each face gets its own four corners so its normal is flat.
-    const Vector3 normals[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
+    const Vector3 normals[6] = {Vector3::Right(), Vector3::Left(),    Vector3::Up(),
                                 Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
     for (const Vector3 n : normals) {
         // Two axes spanning the face.
@@ -104,7 +105,8 @@ PrimitiveMesh PrimitiveMesh::Sphere(int slices, int stacks) {
     const auto row = static_cast<std::uint32_t>(slices + 1);
     for (int i = 0; i < stacks; ++i)
         for (int j = 0; j < slices; ++j) {
-            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            const std::uint32_t a =
+                static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
             const std::uint32_t b = a + row;
             if (i != 0) m.AddTriangle(a, b, a + 1);
             if (i != stacks - 1) m.AddTriangle(a + 1, b, b + 1);
@@ -154,10 +156,11 @@ PrimitiveMesh PrimitiveMesh::Capsule(int slices, int capStacks) {
     // for each half, so the straight band between them has its own triangles.
     std::vector<std::pair<float, float>> rings;  // (polar angle, cap sign)
     for (int i = 0; i <= capStacks; ++i)
-        rings.emplace_back(TAU * 0.25f * static_cast<float>(i) / static_cast<float>(capStacks), 1.0f);
+        rings.emplace_back(TAU * 0.25f * static_cast<float>(i) / static_cast<float>(capStacks),
+                           1.0f);
     for (int i = 0; i <= capStacks; ++i)
-        rings.emplace_back(TAU * 0.25f * (1.0f + static_cast<float>(i) / static_cast<float>(capStacks)),
-                           -1.0f);
+        rings.emplace_back(
+            TAU * 0.25f * (1.0f + static_cast<float>(i) / static_cast<float>(capStacks)), -1.0f);
     const auto row = static_cast<std::uint32_t>(slices + 1);
     for (const auto& [phi, cap] : rings) {
         for (int j = 0; j <= slices; ++j) {
@@ -171,7 +174,8 @@ PrimitiveMesh PrimitiveMesh::Capsule(int slices, int capStacks) {
     const auto ringCount = static_cast<int>(rings.size());
     for (int i = 0; i + 1 < ringCount; ++i)
         for (int j = 0; j < slices; ++j) {
-            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            const std::uint32_t a =
+                static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
             const std::uint32_t b = a + row;
             if (i != 0) m.AddTriangle(a, b, a + 1);
             if (i != ringCount - 2) m.AddTriangle(a + 1, b, b + 1);
@@ -192,7 +196,8 @@ PrimitiveMesh PrimitiveMesh::Plane() {
     const auto row = static_cast<std::uint32_t>(cells + 1);
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
-            const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            const std::uint32_t a =
+                static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
             m.AddTriangle(a, a + 1, a + row);
             m.AddTriangle(a + 1, a + row + 1, a + row);
         }

@@ -20,22 +20,32 @@ constexpr Vector3 FALLBACK_TARGET{0, 1, 2};
 
 PrimitiveShape ShapeOf(PrimitiveType t) {
     switch (t) {
-        case PrimitiveType::Box: return PrimitiveShape::Box;
-        case PrimitiveType::Sphere: return PrimitiveShape::Sphere;
-        case PrimitiveType::Cylinder: return PrimitiveShape::Cylinder;
-        case PrimitiveType::Capsule: return PrimitiveShape::Capsule;
-        case PrimitiveType::Plane: return PrimitiveShape::Plane;
+        case PrimitiveType::Box:
+            return PrimitiveShape::Box;
+        case PrimitiveType::Sphere:
+            return PrimitiveShape::Sphere;
+        case PrimitiveType::Cylinder:
+            return PrimitiveShape::Cylinder;
+        case PrimitiveType::Capsule:
+            return PrimitiveShape::Capsule;
+        case PrimitiveType::Plane:
+            return PrimitiveShape::Plane;
     }
     return PrimitiveShape::Box;
 }
 
 const char* ShapeName(PrimitiveType t) {
     switch (t) {
-        case PrimitiveType::Box: return "Box";
-        case PrimitiveType::Sphere: return "Sphere";
-        case PrimitiveType::Cylinder: return "Cylinder";
-        case PrimitiveType::Capsule: return "Capsule";
-        case PrimitiveType::Plane: return "Plane";
+        case PrimitiveType::Box:
+            return "Box";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Plane:
+            return "Plane";
     }
     return "?";
 }
@@ -60,11 +70,12 @@ void SceneCollector::SetUpCamera(Engine& engine, int width, int height, SceneFra
         frame.cameraRotation = t.Rotation();
         frame.background = camera->BackgroundColor();
         frame.farPlane = camera->FarClipPlane();
-        frame.projection = camera->Orthographic()
-                               ? Matrix4::Orthographic(camera->OrthographicSize(), aspect,
-                                                       camera->NearClipPlane(), camera->FarClipPlane())
-                               : Matrix4::Perspective(camera->FieldOfView(), aspect,
-                                                      camera->NearClipPlane(), camera->FarClipPlane());
+        frame.projection =
+            camera->Orthographic()
+                ? Matrix4::Orthographic(camera->OrthographicSize(), aspect, camera->NearClipPlane(),
+                                        camera->FarClipPlane())
+                : Matrix4::Perspective(camera->FieldOfView(), aspect, camera->NearClipPlane(),
+                                       camera->FarClipPlane());
         frame.hasCamera = true;
     } else {
         frame.cameraPosition = FALLBACK_EYE;
@@ -97,7 +108,9 @@ void SceneCollector::Collect(Engine& engine, int width, int height, SceneFrame& 
     for (const Bounds& b : _blobCandidates) AddBlob(b, frame);
     // Far to near, so each see-through thing blends over what lies behind it.
     std::sort(frame.transparent.begin(), frame.transparent.end(),
-              [](const TransparentInstance& a, const TransparentInstance& b) { return a.depth > b.depth; });
+              [](const TransparentInstance& a, const TransparentInstance& b) {
+                  return a.depth > b.depth;
+              });
 }
 
 SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Matrix4& parent,
@@ -105,7 +118,8 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
     Bounds bounds;
     if (!object.ActiveInHierarchy()) return bounds;
     const Transform& t = object.GetTransform();
-    const Matrix4 world = parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    const Matrix4 world =
+        parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     for (const auto& c : object.Components()) {
         if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
             if (r->IsActiveAndEnabled()) AddRenderer(*r, world, frame, bounds);
@@ -173,7 +187,8 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& wo
     const PrimitiveShape shape = ShapeOf(renderer.Mesh());
     if (color.a < 0.999f) {
         const Vector3 centre = model.MultiplyPoint3x4(Vector3::Zero());
-        const float depth = Vector3::Dot(centre - frame.cameraPosition, frame.cameraRotation * Vector3::Forward());
+        const float depth =
+            Vector3::Dot(centre - frame.cameraPosition, frame.cameraRotation * Vector3::Forward());
         frame.transparent.push_back({shape, depth, m});
     } else {
         frame.opaque[static_cast<std::size_t>(shape)].push_back(m);
@@ -202,14 +217,17 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& wo
         Bounds screen;
         bool behind = false;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+            const Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f,
+                                 (i & 4) ? 0.5f : -0.5f};
             const Vector3 w = model.MultiplyPoint3x4(corner);
             if (frame.view.MultiplyPoint3x4(w).z <= 0) behind = true;
             screen.Add(frame.viewProjection.MultiplyPoint(w));
         }
         const Vector3 ndcCentre = frame.viewProjection.MultiplyPoint(c);
         const float w = static_cast<float>(_width), h = static_cast<float>(_height);
-        auto toPixels = [&](float x, float y) { return Vector2{(x * 0.5f + 0.5f) * w, (y * 0.5f + 0.5f) * h}; };
+        auto toPixels = [&](float x, float y) {
+            return Vector2{(x * 0.5f + 0.5f) * w, (y * 0.5f + 0.5f) * h};
+        };
         const Vector2 lo = toPixels(std::max(screen.min.x, -1.0f), std::max(screen.min.y, -1.0f));
         const Vector2 hi = toPixels(std::min(screen.max.x, 1.0f), std::min(screen.max.y, 1.0f));
         d.screenRect = Rect::MinMaxRect(lo.x, lo.y, std::max(lo.x, hi.x), std::max(lo.y, hi.y));
@@ -237,7 +255,8 @@ void SceneCollector::AddBlob(const Bounds& b, SceneFrame& frame) const {
     // The highest flat top under the object's middle that is not above its feet.
     float ground = -1e30f;
     for (const Bounds& g : _grounds) {
-        if (centre.x < g.min.x || centre.x > g.max.x || centre.z < g.min.z || centre.z > g.max.z) continue;
+        if (centre.x < g.min.x || centre.x > g.max.x || centre.z < g.min.z || centre.z > g.max.z)
+            continue;
         if (g.max.y <= b.min.y + 0.1f) ground = std::max(ground, g.max.y);
     }
     if (ground < -1e29f) return;  // nothing underneath: over a pit or in the air
@@ -247,8 +266,8 @@ void SceneCollector::AddBlob(const Bounds& b, SceneFrame& frame) const {
     const Vector3 e = b.max - b.min;
     const float rx = std::max(e.x * 0.62f, 0.25f), rz = std::max(e.z * 0.62f, 0.25f);
     MeshInstance m{};
-    const Matrix4 model =
-        Matrix4::TRS({centre.x, ground + 0.015f, centre.z}, Quaternion::Identity(), {rx * 2, 1, rz * 2});
+    const Matrix4 model = Matrix4::TRS({centre.x, ground + 0.015f, centre.z},
+                                       Quaternion::Identity(), {rx * 2, 1, rz * 2});
     std::memcpy(m.model, model.m, sizeof m.model);
     Put(m.color, Color{0.08f, 0.1f, 0.18f, alpha});
     m.extra[0] = 1;  // a soft round disc, not a square

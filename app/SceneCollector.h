@@ -57,7 +57,7 @@ private:
     float _time = 0;
     std::vector<DrawnRenderer>* _drawn = nullptr;
     int _width = 0, _height = 0;
-    std::vector<Bounds> _grounds;     // tops of flat renderers, for blobs to rest on
+    std::vector<Bounds> _grounds;  // tops of flat renderers, for blobs to rest on
     std::vector<Bounds> _blobCandidates;
     std::vector<ParticleEffect::Particle> _particles;
 };

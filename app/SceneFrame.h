@@ -40,8 +40,8 @@ struct SceneFrame {
 
     std::array<std::vector<MeshInstance>, MESH_SHAPES> opaque;
     std::vector<TransparentInstance> transparent;  // back to front
-    std::vector<MeshInstance> blobs;                // flat discs under things, on the ground
-    std::vector<MeshInstance> particles;            // camera-facing quads
+    std::vector<MeshInstance> blobs;               // flat discs under things, on the ground
+    std::vector<MeshInstance> particles;           // camera-facing quads
 
     void Clear() {
         for (auto& list : opaque) list.clear();

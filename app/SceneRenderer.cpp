@@ -194,7 +194,8 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
-void SceneRenderer::Collect(Engine& engine, int width, int height, std::vector<DrawnRenderer>* drawn) {
+void SceneRenderer::Collect(Engine& engine, int width, int height,
+                            std::vector<DrawnRenderer>* drawn) {
     _collector.Collect(engine, width, height, _frame, drawn);
 }
 

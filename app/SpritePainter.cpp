@@ -54,7 +54,8 @@ void Star(ImDrawList& l, ImVec2 c, float r, ImU32 col) {
     }
     // Concave: a fan of triangles from the centre.
     for (int i = 0; i < 10; ++i)
-        l.AddTriangleFilled(c, p[static_cast<std::size_t>(i)], p[static_cast<std::size_t>((i + 1) % 10)], col);
+        l.AddTriangleFilled(c, p[static_cast<std::size_t>(i)],
+                            p[static_cast<std::size_t>((i + 1) % 10)], col);
 }
 
 void Gear(ImDrawList& l, ImVec2 c, float r, ImU32 col) {
@@ -63,7 +64,8 @@ void Gear(ImDrawList& l, ImVec2 c, float r, ImU32 col) {
         const float a = static_cast<float>(i) * 2 * PI / teeth;
         const ImVec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
         const float w = r * 0.2f;
-        const ImVec2 o{c.x + d.x * r, c.y + d.y * r}, in{c.x + d.x * r * 0.6f, c.y + d.y * r * 0.6f};
+        const ImVec2 o{c.x + d.x * r, c.y + d.y * r},
+            in{c.x + d.x * r * 0.6f, c.y + d.y * r * 0.6f};
         l.AddQuadFilled({in.x - n.x * w, in.y - n.y * w}, {o.x - n.x * w, o.y - n.y * w},
                         {o.x + n.x * w, o.y + n.y * w}, {in.x + n.x * w, in.y + n.y * w}, col);
     }
@@ -80,8 +82,9 @@ float SpritePainter::Rounding(ImVec2 min, ImVec2 max) {
 
 bool SpritePainter::IsKnown(std::string_view sprite) {
     static const std::array<std::string_view, 20> names{
-        "",     "rounded", "rect",  "circle", "ring",  "lock",  "coin",   "heart",   "bolt", "speed",
-        "crosshair", "arrow", "star", "tag", "panel", "plus", "check", "rocket", "grenade", "gear"};
+        "",      "rounded", "rect",  "circle",    "ring",    "lock", "coin",
+        "heart", "bolt",    "speed", "crosshair", "arrow",   "star", "tag",
+        "panel", "plus",    "check", "rocket",    "grenade", "gear"};
     const std::string s = Lower(sprite);
     return std::find(names.begin(), names.end(), s) != names.end();
 }
@@ -112,17 +115,20 @@ void SpritePainter::Draw(ImDrawList& l, std::string_view sprite, ImVec2 min, ImV
         const ImVec2 sc{c.x, min.y + side * 0.42f};
         l.PathArcTo(sc, side * 0.24f, PI, 2 * PI, 20);
         l.PathStroke(col, 0, side * 0.1f);
-        l.AddLine({sc.x - side * 0.24f, sc.y}, {sc.x - side * 0.24f, min.y + side * 0.5f}, col, side * 0.1f);
-        l.AddLine({sc.x + side * 0.24f, sc.y}, {sc.x + side * 0.24f, min.y + side * 0.5f}, col, side * 0.1f);
+        l.AddLine({sc.x - side * 0.24f, sc.y}, {sc.x - side * 0.24f, min.y + side * 0.5f}, col,
+                  side * 0.1f);
+        l.AddLine({sc.x + side * 0.24f, sc.y}, {sc.x + side * 0.24f, min.y + side * 0.5f}, col,
+                  side * 0.1f);
         const ImVec2 bmin = Lerp(min, max, 0.12f, 0.46f), bmax = Lerp(min, max, 0.88f, 0.96f);
         l.AddRectFilled(bmin, bmax, col, side * 0.1f);
         l.AddCircleFilled({c.x, min.y + side * 0.66f}, side * 0.07f, Shade(col, 0.45f), 12);
-        l.AddRectFilled({c.x - side * 0.025f, min.y + side * 0.68f}, {c.x + side * 0.025f, min.y + side * 0.82f},
-                        Shade(col, 0.45f));
+        l.AddRectFilled({c.x - side * 0.025f, min.y + side * 0.68f},
+                        {c.x + side * 0.025f, min.y + side * 0.82f}, Shade(col, 0.45f));
     } else if (s == "coin") {
         l.AddCircleFilled(c, r, col, 32);
         l.AddCircle(c, r * 0.72f, Shade(col, 0.75f), 32, std::max(1.5f, r * 0.12f));
-        l.AddCircleFilled({c.x - r * 0.25f, c.y - r * 0.3f}, r * 0.16f, WithAlpha(IM_COL32_WHITE, 0.55f), 12);
+        l.AddCircleFilled({c.x - r * 0.25f, c.y - r * 0.3f}, r * 0.16f,
+                          WithAlpha(IM_COL32_WHITE, 0.55f), 12);
     } else if (s == "heart") {
         const float k = r * 0.52f;
         l.AddCircleFilled({c.x - k * 0.9f, c.y - k * 0.45f}, k, col, 24);
@@ -166,7 +172,8 @@ void SpritePainter::Draw(ImDrawList& l, std::string_view sprite, ImVec2 min, ImV
         const float point = std::min(w * 0.22f, h * 0.5f);
         l.AddRectFilled({min.x + point, min.y}, max, col, Rounding(min, max) * 0.6f,
                         ImDrawFlags_RoundCornersRight);
-        l.AddTriangleFilled({min.x + point + 1, min.y}, {min.x + point + 1, max.y}, {min.x, c.y}, col);
+        l.AddTriangleFilled({min.x + point + 1, min.y}, {min.x + point + 1, max.y}, {min.x, c.y},
+                            col);
         l.AddCircleFilled({min.x + point * 0.85f, c.y}, h * 0.1f, Shade(col, 0.6f), 12);
     } else if (s == "plus") {
         Square(min, max);

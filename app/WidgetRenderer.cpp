@@ -22,8 +22,8 @@ namespace {
 constexpr float PI = 3.14159265359f;
 
 ImU32 ToU32(Color c, float alpha) {
-    return ImGui::ColorConvertFloat4ToU32(
-        ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(alpha)));
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g),
+                                                 Mathf::Clamp01(c.b), Mathf::Clamp01(alpha)));
 }
 
 Color Scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
@@ -40,13 +40,15 @@ std::vector<Canvas*> WidgetRenderer::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> roots;
     for (Canvas* c : scene.FindObjectsOfType<Canvas>())
         if (c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
     return roots;
 }
 
 DrawnWidget WidgetRenderer::Describe(const Graphic& g) {
-    DrawnWidget w{g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}, {}, 1};
+    DrawnWidget w{
+        g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}, {}, 1};
     w.color.a = g.EffectiveAlpha();
     if (g.Kind() == GraphicKind::Button) {
         const auto& b = static_cast<const Button&>(g);
@@ -191,10 +193,18 @@ void WidgetRenderer::DrawSlider(const Slider& slider, ImDrawList& list, float al
         const float inset = std::clamp(std::min(max.x - min.x, max.y - min.y) * 0.12f, 1.0f, 4.0f);
         ImVec2 fmin{min.x + inset, min.y + inset}, fmax{max.x - inset, max.y - inset};
         switch (slider.Direction()) {
-            case SliderDirection::LeftToRight: fmax.x = fmin.x + (fmax.x - fmin.x) * t; break;
-            case SliderDirection::RightToLeft: fmin.x = fmax.x - (fmax.x - fmin.x) * t; break;
-            case SliderDirection::BottomToTop: fmin.y = fmax.y - (fmax.y - fmin.y) * t; break;
-            case SliderDirection::TopToBottom: fmax.y = fmin.y + (fmax.y - fmin.y) * t; break;
+            case SliderDirection::LeftToRight:
+                fmax.x = fmin.x + (fmax.x - fmin.x) * t;
+                break;
+            case SliderDirection::RightToLeft:
+                fmin.x = fmax.x - (fmax.x - fmin.x) * t;
+                break;
+            case SliderDirection::BottomToTop:
+                fmin.y = fmax.y - (fmax.y - fmin.y) * t;
+                break;
+            case SliderDirection::TopToBottom:
+                fmax.y = fmin.y + (fmax.y - fmin.y) * t;
+                break;
         }
         const float r = std::min(fmax.x - fmin.x, fmax.y - fmin.y) * 0.5f;
         list.AddRectFilled(fmin, fmax, ToU32(slider.FillColor(), alpha * slider.FillColor().a), r);

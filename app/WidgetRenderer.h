@@ -23,8 +23,8 @@ class Text;
 struct DrawnWidget {
     std::string path;  // "Canvas/Garage/LegButton"
     GraphicKind kind;
-    Rect screenRect;   // pixels, origin bottom-left
-    Color color;       // as drawn, alpha with the groups applied
+    Rect screenRect;  // pixels, origin bottom-left
+    Color color;      // as drawn, alpha with the groups applied
     bool clickable = false;
     std::string text;
     std::string sprite;  // images

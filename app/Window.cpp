@@ -89,8 +89,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    w->_description = std::string("OpenGL ") + (version ? version : "?") + ", " +
-                      (renderer ? renderer : "?");
+    w->_description =
+        std::string("OpenGL ") + (version ? version : "?") + ", " + (renderer ? renderer : "?");
     // The loop paces frames itself; a swap interval would add a second, fighting clock.
     SDL_GL_SetSwapInterval(0);
     return w;

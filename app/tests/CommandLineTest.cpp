@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 namespace lf {
 namespace {
@@ -40,7 +40,8 @@ TEST(AppCommandLine, BadArgumentsGiveOneLine) {
         {{"--frames", "0"}, "--frames needs a count of 1 or more"},
         {{"--frames", "12x"}, "--frames needs a count of 1 or more"},
         {{"--save"}, "--save needs a file path"},
-        {{"--screenshot", "a.jpg", "--frames", "2"}, "--screenshot needs a file name ending in .png"},
+        {{"--screenshot", "a.jpg", "--frames", "2"},
+         "--screenshot needs a file name ending in .png"},
         {{"--headless"}, "--headless needs --frames N"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "2", "--screenshot", "a.png"},

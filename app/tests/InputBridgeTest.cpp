@@ -1,8 +1,7 @@
-#include "app/InputBridge.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/InputBridge.h"
 #include "engine/input/Input.h"
 
 namespace lf {
@@ -114,10 +113,10 @@ TEST_F(AppInputBridge, KeysMapAndRepeatsAreNotNewPresses) {
 
 TEST(AppInputBridgeKeys, DeveloperKeysAndDigitsMap) {
     const std::pair<SDL_Scancode, Key> cases[] = {
-        {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_E, Key::E},
-        {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_1, Key::Alpha1},
-        {SDL_SCANCODE_3, Key::Alpha3},      {SDL_SCANCODE_0, Key::Alpha0},
-        {SDL_SCANCODE_F12, Key::F12},       {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_R, Key::R},         {SDL_SCANCODE_E, Key::E},
+        {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_1, Key::Alpha1},
+        {SDL_SCANCODE_3, Key::Alpha3},    {SDL_SCANCODE_0, Key::Alpha0},
+        {SDL_SCANCODE_F12, Key::F12},     {SDL_SCANCODE_LEFT, Key::LeftArrow},
     };
     for (const auto& [code, key] : cases) EXPECT_EQ(InputBridge::MapScancode(code), key) << code;
     EXPECT_FALSE(InputBridge::MapScancode(SDL_SCANCODE_KP_ENTER));

@@ -1,8 +1,7 @@
-#include "app/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include "app/InputBridge.h"
+#include "app/InputScript.h"
 #include "app/tests/WidgetScene.h"
 
 namespace lf {
@@ -13,7 +12,8 @@ TEST(AppInputScript, BadLinesNameFileAndLine) {
         {"click 1 2", "s.txt:1: a step starts with its frame number, got \"click\""},
         {"# fine\n\n10", "s.txt:3: missing command after the frame number"},
         {"10 key Hyper", "s.txt:1: unknown key \"Hyper\""},
-        {"10 drag 1 2 3 4", "s.txt:1: unknown step \"drag\" (click, key or drag, with their arguments)"},
+        {"10 drag 1 2 3 4",
+         "s.txt:1: unknown step \"drag\" (click, key or drag, with their arguments)"},
         {"10 drag 1 2 3 4 0", "s.txt:1: drag needs X0 Y0 X1 Y1 FRAMES"},
         {"-1 key R", "s.txt:1: a step starts with its frame number, got \"-1\""},
         {"2.5 key R", "s.txt:1: a step starts with its frame number, got \"2.5\""},
@@ -101,7 +101,8 @@ TEST_F(AppInputScriptScene, ADragMovesTheFingerFrameByFrame) {
     auto toWindow = [this](Vector2 p) { return bridge.ToWindow(p); };
     auto quiet = [](const std::string&) {};
     auto feed = [&](int f) {
-        for (const SDL_Event& e : script->EventsFor(f, &scene, toWindow, quiet)) bridge.Handle(e, input);
+        for (const SDL_Event& e : script->EventsFor(f, &scene, toWindow, quiet))
+            bridge.Handle(e, input);
     };
     // Window y 500 is screen y 460 on a 960-tall screen.
     feed(0);

@@ -1,7 +1,6 @@
-#include "app/Matrix4.h"
-
 #include <gtest/gtest.h>
 
+#include "app/Matrix4.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

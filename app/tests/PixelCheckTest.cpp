@@ -1,6 +1,6 @@
-#include "app/tests/check/PixelCheck.h"
-
 #include <gtest/gtest.h>
+
+#include "app/tests/check/PixelCheck.h"
 
 namespace lf::check {
 namespace {
@@ -45,7 +45,8 @@ TEST(AppPixelCheck, BlendFitsWhatAnAlphaCanGive) {
     // Half over anything: the pixel lies between half the colour and half plus white.
     EXPECT_TRUE(PixelCheck::BlendFits({25, 51, 102}, blue, 0.5f));
     EXPECT_TRUE(PixelCheck::BlendFits({153, 178, 229}, blue, 0.5f));
-    EXPECT_FALSE(PixelCheck::BlendFits({220, 230, 250}, blue, 0.5f)) << "too bright to be half blue";
+    EXPECT_FALSE(PixelCheck::BlendFits({220, 230, 250}, blue, 0.5f))
+        << "too bright to be half blue";
 }
 
 TEST(AppPixelCheck, LitFitsAShadedColour) {
@@ -61,9 +62,12 @@ protected:
     AppPixelCheckLayout() : image(Canvas(200, 200, {200, 220, 250})) {
         layout.width = layout.height = 200;
         // A button with a lock panel over its right half, and a label over all of it.
-        layout.widgets.push_back(Widget("Canvas/Shop/LegButton", "Button", {20, 20, 160, 80}, {0.2f, 0.6f, 0.3f, 1}));
-        layout.widgets.push_back(Widget("Canvas/Shop/LegButton/Lock", "Image", {100, 20, 80, 80}, {0.1f, 0.1f, 0.1f, 1}));
-        layout.widgets.push_back(Widget("Canvas/Shop/LegButton/Label", "Text", {20, 20, 160, 80}, {1, 1, 1, 1}));
+        layout.widgets.push_back(
+            Widget("Canvas/Shop/LegButton", "Button", {20, 20, 160, 80}, {0.2f, 0.6f, 0.3f, 1}));
+        layout.widgets.push_back(Widget("Canvas/Shop/LegButton/Lock", "Image", {100, 20, 80, 80},
+                                        {0.1f, 0.1f, 0.1f, 1}));
+        layout.widgets.push_back(
+            Widget("Canvas/Shop/LegButton/Label", "Text", {20, 20, 160, 80}, {1, 1, 1, 1}));
     }
     PngImage image;
     LayoutFile layout;
@@ -92,14 +96,16 @@ TEST_F(AppPixelCheckLayout, AWidgetNotInTheLayoutIsNamed) {
 }
 
 TEST_F(AppPixelCheckLayout, RenderersUnderAPathNeedOnePartShowing) {
-    LayoutRenderer leg{"Robot/Leg_1/LeftLeg", "Capsule", {40, 120, 20, 40}, {50, 140}, {0.3f, 0.48f, 0.68f, 1}, true};
+    LayoutRenderer leg{"Robot/Leg_1/LeftLeg",   "Capsule", {40, 120, 20, 40}, {50, 140},
+                       {0.3f, 0.48f, 0.68f, 1}, true};
     layout.renderers.push_back(leg);
     bool none = false;
     EXPECT_NE(PixelCheck(image, layout).RenderersUnder("Robot/Leg_1", none), "");
     EXPECT_FALSE(none);
     Fill(image, {45, 130, 10, 20}, {70, 110, 160});
     EXPECT_EQ(PixelCheck(image, layout).RenderersUnder("Robot/Leg_1", none), "");
-    EXPECT_EQ(PixelCheck(image, layout).RenderersUnder("Robot/Leg_10", none), "Robot/Leg_10: no mesh renderer drawn under it");
+    EXPECT_EQ(PixelCheck(image, layout).RenderersUnder("Robot/Leg_10", none),
+              "Robot/Leg_10: no mesh renderer drawn under it");
     EXPECT_TRUE(none);
 }
 

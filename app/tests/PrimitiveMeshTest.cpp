@@ -1,6 +1,6 @@
-#include "app/PrimitiveMesh.h"
-
 #include <gtest/gtest.h>
+
+#include "app/PrimitiveMesh.h"
 
 namespace lf {
 namespace {

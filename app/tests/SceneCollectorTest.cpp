@@ -1,7 +1,6 @@
-#include "app/SceneCollector.h"
-
 #include <gtest/gtest.h>
 
+#include "app/SceneCollector.h"
 #include "app/SceneRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,6 @@
-#include "app/WidgetRenderer.h"
-
 #include <imgui.h>
 
+#include "app/WidgetRenderer.h"
 #include "app/tests/WidgetScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -91,11 +90,13 @@ TEST_F(AppWidgetRenderer, AnEmptyFillDrawsNothingAndEverySpriteDrawsSomething) {
     dial.SetFillMethod(FillMethod::Radial);
     dial.SetFillAmount(0);
     EXPECT_EQ(DrawnVertices(), 0);
-    for (const char* sprite : {"", "rect", "circle", "ring", "lock", "coin", "heart", "bolt",
-                               "speed", "crosshair", "arrow", "star", "tag", "panel", "plus",
-                               "check", "rocket", "grenade", "gear", "no-such-sprite"}) {
+    for (const char* sprite :
+         {"",     "rect",  "circle",    "ring",    "lock", "coin",          "heart",
+          "bolt", "speed", "crosshair", "arrow",   "star", "tag",           "panel",
+          "plus", "check", "rocket",    "grenade", "gear", "no-such-sprite"}) {
         dial.SetSprite(sprite);
-        for (const FillMethod m : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial}) {
+        for (const FillMethod m :
+             {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial}) {
             dial.SetFillMethod(m);
             dial.SetFillAmount(0.5f);
             EXPECT_GT(DrawnVertices(), 0) << sprite;

@@ -1,15 +1,15 @@
 #include "app/tests/check/LayoutFile.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace lf::check {
 
 bool LayoutWidget::Named(const std::string& name) const {
     if (path == name) return true;
-    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+    return path.size() > name.size() &&
+           path.compare(path.size() - name.size(), name.size(), name) == 0 &&
            path[path.size() - name.size() - 1] == '/';
 }
 
@@ -33,20 +33,24 @@ std::optional<LayoutFile> LayoutFile::Parse(const std::string& text, std::string
         out.width = j.at("screen").at(0).get<int>();
         out.height = j.at("screen").at(1).get<int>();
         auto rect = [](const nlohmann::json& r) {
-            return Rect{r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
+            return Rect{r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
+                        r.at(3).get<float>()};
         };
         auto color = [](const nlohmann::json& c) {
-            return Color{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
+            return Color{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                         c.at(3).get<float>()};
         };
         for (const auto& w : j.at("widgets"))
             out.widgets.push_back({w.at("path").get<std::string>(), w.at("kind").get<std::string>(),
-                                   rect(w.at("rect")), color(w.at("color")), w.value("clickable", false),
-                                   w.value("text", ""), w.value("sprite", ""), w.value("fill", 1.0f)});
+                                   rect(w.at("rect")), color(w.at("color")),
+                                   w.value("clickable", false), w.value("text", ""),
+                                   w.value("sprite", ""), w.value("fill", 1.0f)});
         for (const auto& r : j.at("renderers"))
-            out.renderers.push_back({r.at("path").get<std::string>(), r.at("shape").get<std::string>(),
-                                     rect(r.at("rect")),
-                                     Vector2{r.at("center").at(0).get<float>(), r.at("center").at(1).get<float>()},
-                                     color(r.at("color")), r.value("onScreen", false)});
+            out.renderers.push_back(
+                {r.at("path").get<std::string>(), r.at("shape").get<std::string>(),
+                 rect(r.at("rect")),
+                 Vector2{r.at("center").at(0).get<float>(), r.at("center").at(1).get<float>()},
+                 color(r.at("color")), r.value("onScreen", false)});
         return out;
     } catch (const std::exception& e) {
         error = std::string("not a layout file: ") + e.what();

@@ -16,7 +16,7 @@ struct LayoutWidget {
     std::string path;
     std::string kind;  // Image, Text, Button, Slider
     Rect rect;
-    Color color;       // alpha as drawn
+    Color color;  // alpha as drawn
     bool clickable = false;
     std::string text;
     std::string sprite;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float TOLERANCE = 0.07f;
 
-bool Inside(const Rect& r, Vector2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
+bool Inside(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
 
 // Sprites that paint their whole rect; others are shapes with background between.
 bool FillsRect(const LayoutWidget& w) {
@@ -88,7 +90,8 @@ std::string PixelCheck::Widget(const std::string& name) const {
     for (const float fy : ys)
         for (const float fx : xs) {
             const Vector2 p{w->rect.x + w->rect.width * fx, w->rect.y + w->rect.height * fy};
-            if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(_image.width) || p.y >= static_cast<float>(_image.height))
+            if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(_image.width) ||
+                p.y >= static_cast<float>(_image.height))
                 continue;
             bool fair = true;
             const LayoutWidget* top = SolidTopAt(p, fair);
@@ -99,8 +102,8 @@ std::string PixelCheck::Widget(const std::string& name) const {
                 ++passed;
             } else if (firstMiss.empty()) {
                 firstMiss = " (at " + std::to_string(static_cast<int>(p.x)) + ", " +
-                            std::to_string(static_cast<int>(p.y)) + " the pixel is " + Describe(px) +
-                            " for " + top->path + ")";
+                            std::to_string(static_cast<int>(p.y)) + " the pixel is " +
+                            Describe(px) + " for " + top->path + ")";
             }
         }
     if (tried < 2) return name + ": nothing of it can be sampled";
@@ -118,8 +121,8 @@ std::string PixelCheck::Renderer(const LayoutRenderer& r) const {
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
             if (LitFits(_image.At(cx + dx, cy + dy), r.color)) return {};
-    return r.path + ": its colour does not show at " + std::to_string(cx) + ", " + std::to_string(cy) +
-           " (the pixel is " + Describe(_image.At(cx, cy)) + ")";
+    return r.path + ": its colour does not show at " + std::to_string(cx) + ", " +
+           std::to_string(cy) + " (the pixel is " + Describe(_image.At(cx, cy)) + ")";
 }
 
 std::string PixelCheck::RenderersUnder(const std::string& prefix, bool& none) const {
@@ -139,7 +142,8 @@ std::string PixelCheck::RenderersUnder(const std::string& prefix, bool& none) co
         if (first.empty()) first = why;
     }
     if (none) return prefix + ": no mesh renderer drawn under it";
-    return prefix + ": none of its parts shows" + (first.empty() ? " (all under widgets)" : ": " + first);
+    return prefix + ": none of its parts shows" +
+           (first.empty() ? " (all under widgets)" : ": " + first);
 }
 
 }  // namespace lf::check

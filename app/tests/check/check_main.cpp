@@ -3,12 +3,11 @@
 // exit 0 when all is well, 1 when not, 77 (skipped) when there is nothing to check yet.
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/PngFile.h"
 #include "app/tests/check/LayoutFile.h"
@@ -44,7 +43,8 @@ bool LoadShot(const std::string& png, const std::string& layoutPath, lf::PngImag
     if (!layout) return false;
     if (layout->width != image.width || layout->height != image.height) {
         error = png + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-                " but the layout says " + std::to_string(layout->width) + "x" + std::to_string(layout->height);
+                " but the layout says " + std::to_string(layout->width) + "x" +
+                std::to_string(layout->height);
         return false;
     }
     return true;
