@@ -25,6 +25,7 @@ int Usage() {
         "       limbforge_app_check progress SAVE KEY EXPECTED\n"
         "       limbforge_app_check widgets SHOT.png LAYOUT.json NAME...\n"
         "       limbforge_app_check absent LAYOUT.json NAME...\n"
+        "       limbforge_app_check present LAYOUT.json NAME...\n"
         "       limbforge_app_check renderers SHOT.png LAYOUT.json OBJECT_PATH...\n"
         "       limbforge_app_check log LAYOUT.json TEXT\n",
         stderr);
@@ -100,12 +101,15 @@ int main(int argc, char** argv) {
         if (failures > 0 && failures == missing) return SKIPPED;
         return failures ? 1 : 0;
     }
-    if (cmd == "absent" && a.size() >= 3) {
+    if ((cmd == "absent" || cmd == "present") && a.size() >= 3) {
         std::string error;
         const auto layout = lf::check::LayoutFile::Load(a[1], error);
         if (!layout) return Fail(error);
-        for (std::size_t i = 2; i < a.size(); ++i)
-            if (const auto* w = layout->Find(a[i])) return Fail(a[i] + ": drawn, as " + w->path);
+        for (std::size_t i = 2; i < a.size(); ++i) {
+            const auto* w = layout->Find(a[i]);
+            if (cmd == "absent" && w) return Fail(a[i] + ": drawn, as " + w->path);
+            if (cmd == "present" && !w) return Fail(a[i] + ": not drawn");
+        }
         return 0;
     }
     if (cmd == "log" && a.size() == 3) {
