@@ -34,8 +34,15 @@ public:
 private:
     void Refresh(const Records& records);
 
+    struct Candidate {
+        // No contact can come before this distance along the cast.
+        float earliest;
+        std::uint32_t slot;
+    };
+
     QueryGrid _grid;
     bool _stale = true;
+    std::vector<Candidate> _candidates;
 };
 
 }  // namespace lf

@@ -285,6 +285,8 @@ void PhysicsWorld::BuildCollider(std::uint32_t slot) {
 void PhysicsWorld::RefreshParts(BodyRecord& b) {
     for (std::uint32_t slot : b.parts) {
         ColliderRecord& r = _colliders[slot];
+        // Queries go by each part's own layer; Bullet by the body's.
+        r.layer = r.collider->GetGameObject().Layer();
         r.pose = Pose::Of(r.collider->GetTransform());
         r.collider->ComputeWorldShape(r.pose, r.shape);
     }
@@ -325,6 +327,7 @@ void PhysicsWorld::SyncColliders() {
         if (object.Layer() != r.layer) {
             r.layer = object.Layer();
             _backend->SetStandaloneFilter(slot, Group(r.layer), Mask(r.layer));
+            moved = true;
         }
         const Pose pose = Pose::Of(object.GetTransform());
         if (pose.SameAs(r.pose)) continue;
@@ -349,6 +352,7 @@ void PhysicsWorld::SyncBodies() {
         if (object.Layer() != b.layer) {
             b.layer = object.Layer();
             _backend->SetBodyFilter(body, Group(b.layer), Mask(b.layer));
+            _queries.Invalidate();
         }
         const Pose pose = Pose::Of(object.GetTransform());
         if (pose.SameAs(b.pose)) continue;

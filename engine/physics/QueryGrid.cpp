@@ -1,61 +1,101 @@
 #include "engine/physics/QueryGrid.h"
 
-#include <algorithm>
-
 namespace lf {
 
-void QueryGrid::Clear() {
-    _items.clear();
-    _large.clear();
+QueryGrid::QueryGrid(float cellSize) {
+    float cell = cellSize;
+    for (Level& l : _levels) {
+        l.cell = cell;
+        l.inverse = 1.0f / cell;
+        cell *= 8;
+    }
 }
 
-void QueryGrid::Add(std::uint32_t id, Vector3 min, Vector3 max) {
-    Item item{id, {Cell(min.x), Cell(min.y), Cell(min.z)}, {Cell(max.x), Cell(max.y), Cell(max.z)}};
-    if (id >= _stamps.size()) _stamps.resize(id + 1, _query);
-    long cells = 1;
-    for (int k = 0; k < 3; ++k) cells *= item.hi[k] - item.lo[k] + 1;
-    if (cells > MAX_CELLS_PER_ITEM) {
-        _large.push_back(id);
-        return;
-    }
-    if (_items.empty()) {
-        _boundsMin = min;
-        _boundsMax = max;
-    } else {
-        _boundsMin = Vector3::Min(_boundsMin, min);
-        _boundsMax = Vector3::Max(_boundsMax, max);
-    }
+void QueryGrid::Columns::Resize(std::size_t n) {
+    for (auto* v : {&id, &bits, &solidBits}) v->resize(n);
+    for (auto* v : {&minX, &minY, &minZ, &maxX, &maxY, &maxZ}) v->resize(n);
+}
+
+void QueryGrid::Columns::Set(std::size_t i, const Item& item) {
+    id[i] = item.id;
+    bits[i] = item.bits;
+    solidBits[i] = item.trigger ? 0u : item.bits;
+    minX[i] = item.min.x;
+    minY[i] = item.min.y;
+    minZ[i] = item.min.z;
+    maxX[i] = item.max.x;
+    maxY[i] = item.max.y;
+    maxZ[i] = item.max.z;
+}
+
+void QueryGrid::Clear() { _items.clear(); }
+
+void QueryGrid::Add(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger) {
+    Item item{id, bits, trigger, min, max, LEVELS, 0, 0};
+    const float width = std::max(max.x - min.x, max.z - min.z);
+    for (int i = 0; i < LEVELS; ++i)
+        if (width <= _levels[i].cell) {
+            item.level = i;
+            item.x = _levels[i].Column(0.5f * (min.x + max.x));
+            item.z = _levels[i].Column(0.5f * (min.z + max.z));
+            break;
+        }
     _items.push_back(item);
 }
 
 void QueryGrid::Build() {
-    _empty = _items.empty();
-    std::size_t refs = 0;
+    std::size_t large = 0;
+    for (Level& l : _levels) {
+        l.used = false;
+        l.reach = 0;
+        l.minX = l.minZ = 0;
+        l.maxX = l.maxZ = -1;
+    }
+    std::size_t counts[LEVELS] = {};
+    for (const Item& it : _items) {
+        if (it.level == LEVELS) {
+            ++large;
+            continue;
+        }
+        Level& l = _levels[it.level];
+        if (!l.used) {
+            l.used = true;
+            l.minX = l.maxX = it.x;
+            l.minZ = l.maxZ = it.z;
+        }
+        l.minX = std::min(l.minX, it.x);
+        l.maxX = std::max(l.maxX, it.x);
+        l.minZ = std::min(l.minZ, it.z);
+        l.maxZ = std::max(l.maxZ, it.z);
+        l.reach = std::max({l.reach, 0.5f * (it.max.x - it.min.x), 0.5f * (it.max.z - it.min.z)});
+        ++counts[it.level];
+    }
+    _large.Resize(large);
+    std::size_t nextLarge = 0;
     for (const Item& it : _items)
-        refs += static_cast<std::size_t>((it.hi[0] - it.lo[0] + 1) * (it.hi[1] - it.lo[1] + 1) *
-                                         (it.hi[2] - it.lo[2] + 1));
-    std::size_t buckets = 64;
-    while (buckets < refs * 2) buckets *= 2;
-    _bucketMask = static_cast<std::uint32_t>(buckets - 1);
-    _starts.assign(buckets + 1, 0);
-    auto forCells = [&](const Item& it, auto&& f) {
-        for (int x = it.lo[0]; x <= it.hi[0]; ++x)
-            for (int y = it.lo[1]; y <= it.hi[1]; ++y)
-                for (int z = it.lo[2]; z <= it.hi[2]; ++z) f(Bucket(x, y, z));
-    };
-    // Counting sort: bucket sizes, offsets, then the fill.
-    for (const Item& it : _items) forCells(it, [&](std::uint32_t b) { ++_starts[b + 1]; });
-    for (std::size_t b = 0; b < buckets; ++b) _starts[b + 1] += _starts[b];
-    _entries.resize(refs);
-    _cursor.assign(_starts.begin(), _starts.end() - 1);
-    for (const Item& it : _items)
-        forCells(it, [&](std::uint32_t b) { _entries[_cursor[b]++] = it.id; });
-}
-
-void QueryGrid::BeginQuery() {
-    if (++_query == 0) {
-        std::fill(_stamps.begin(), _stamps.end(), 0u);
-        _query = 1;
+        if (it.level == LEVELS) _large.Set(nextLarge++, it);
+    for (int i = 0; i < LEVELS; ++i) {
+        Level& l = _levels[i];
+        constexpr long MAX_DENSE = 1 << 16;
+        const long span = l.used ? static_cast<long>(l.maxX - l.minX + 1) * (l.maxZ - l.minZ + 1) : 0;
+        l.dense = l.used && span <= MAX_DENSE && span <= static_cast<long>(counts[i]) * 64 + 1024;
+        std::size_t buckets = 16;
+        if (l.dense) {
+            l.rowLength = l.maxZ - l.minZ + 1;
+            buckets = static_cast<std::size_t>(span);
+        } else {
+            while (buckets < counts[i] * 2) buckets *= 2;
+            l.bucketMask = static_cast<std::uint32_t>(buckets - 1);
+        }
+        // Counting sort: bucket sizes, offsets, then the fill.
+        l.starts.assign(buckets + 1, 0);
+        for (const Item& it : _items)
+            if (it.level == i) ++l.starts[l.Bucket(it.x, it.z) + 1];
+        for (std::size_t b = 0; b < buckets; ++b) l.starts[b + 1] += l.starts[b];
+        l.entries.Resize(counts[i]);
+        l.cursor.assign(l.starts.begin(), l.starts.end() - 1);
+        for (const Item& it : _items)
+            if (it.level == i) l.entries.Set(l.cursor[l.Bucket(it.x, it.z)]++, it);
     }
 }
 

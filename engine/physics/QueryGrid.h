@@ -1,139 +1,193 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 
 namespace lf {
 
-// A hashed grid over collider boxes, rebuilt when queries follow a step, so
-// a query looks at the handful of colliders near it. Ids are small integers
-// (collider slots); an id spanning several cells is reported once.
+// Hashed columns over the ground plane that find the colliders near a query,
+// rebuilt when queries follow a step. Each collider sits in exactly one
+// column, the one under its centre, of the finest of three grids (2, 16 and
+// 128 m by default) whose columns are at least as wide as it is; a query
+// widens its search by the largest half width in each grid. Columns keep
+// their entries' boxes and filter bits side by side in plain arrays, so most
+// entries are turned away in a tight loop without touching the colliders.
+// Ids are small integers (collider slots).
 class QueryGrid {
 public:
-    explicit QueryGrid(float cellSize = 4.0f) : _cellSize(cellSize), _inverse(1.0f / cellSize) {}
+    explicit QueryGrid(float cellSize = 2.0f);
 
     void Clear();
-    void Add(std::uint32_t id, Vector3 min, Vector3 max);
-    // After the Adds: sorts them into buckets.
+    // `bits`: what the query masks are matched against (a layer bit);
+    // triggers are left out of queries that do not ask for them.
+    void Add(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
+    // After the Adds: sorts them into columns.
     void Build();
 
-    // visit(id) for every id whose box may overlap [min, max].
+    // visit(id, boxMin, boxMax) once for every id on the mask whose box
+    // overlaps [min, max].
     template <class Visit>
-    void Overlapping(Vector3 min, Vector3 max, Visit&& visit);
-    // visit(id) -> the nearest hit distance so far, for ids in the cells the
-    // ray passes in order along it; stops once the next cell lies beyond it.
+    void Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool triggers, Visit&& visit);
+    // visit(id) -> the nearest hit distance so far, once for each id on the
+    // mask whose box the ray passes, roughly nearest first; stops once the
+    // rest lie beyond the nearest hit.
     template <class Visit>
-    void AlongRay(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit);
+    void AlongRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t mask,
+                  bool triggers, Visit&& visit);
 
 private:
+    static constexpr int LEVELS = 3;
     struct Item {
-        std::uint32_t id;
-        int lo[3], hi[3];
+        std::uint32_t id, bits;
+        bool trigger;
+        Vector3 min, max;
+        int level;  // LEVELS: too big for any grid
+        int x, z;   // column
     };
-    // Boxes over more cells than this go to a list every query reads.
-    static constexpr int MAX_CELLS_PER_ITEM = 64;
+    struct Columns {
+        std::vector<std::uint32_t> id, bits, solidBits;  // solidBits: 0 for triggers
+        std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
+        void Resize(std::size_t n);
+        void Set(std::size_t i, const Item& item);
+    };
+    struct Level {
+        float cell = 0, inverse = 0;
+        // The largest half width of its items: how far a search must widen.
+        float reach = 0;
+        int minX = 0, maxX = -1, minZ = 0, maxZ = -1;  // columns in use
+        // Columns are laid out row by row over [minX, maxX] × [minZ, maxZ]
+        // when that is not too many, so neighbours sit side by side; else hashed.
+        bool dense = false;
+        int rowLength = 0;
+        std::uint32_t bucketMask = 0;
+        std::vector<std::uint32_t> starts;  // bucket b: entries starts[b] .. starts[b + 1]
+        std::vector<std::uint32_t> cursor;
+        Columns entries;
+        bool used = false;
+        int Column(float v) const { return static_cast<int>(std::floor(v * inverse)); }
+        std::uint32_t Bucket(int x, int z) const {
+            if (dense) return static_cast<std::uint32_t>((x - minX) * rowLength + (z - minZ));
+            return ((static_cast<std::uint32_t>(x) * 73856093u) ^
+                    (static_cast<std::uint32_t>(z) * 19349663u)) &
+                   bucketMask;
+        }
+    };
 
-    int Cell(float v) const { return static_cast<int>(std::floor(v * _inverse)); }
-    std::uint32_t Bucket(int x, int y, int z) const {
-        const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^
-                                (static_cast<std::uint32_t>(y) * 19349663u) ^
-                                (static_cast<std::uint32_t>(z) * 83492791u);
-        return h & _bucketMask;
-    }
-    // True the first time an id is seen in the current query.
-    bool FirstVisit(std::uint32_t id) {
-        if (_stamps[id] == _query) return false;
-        _stamps[id] = _query;
-        return true;
-    }
-    void BeginQuery();
+    // visit(k) for the entries k in [begin, end) on the mask and inside [lo, hi].
     template <class Visit>
-    void VisitBucket(std::uint32_t bucket, Visit& visit);
+    static void Scan(const Columns& c, std::uint32_t begin, std::uint32_t end, Vector3 lo,
+                     Vector3 hi, std::uint32_t mask, bool triggers, Visit&& visit);
+    // visit(level, k) for the entries of the columns [x0, x1] × [z0, z1],
+    // leaving out those in `skip` (the columns an earlier piece of a ray read).
+    template <class Visit>
+    void ScanColumns(int level, int x0, int x1, int z0, int z1, const int (&skip)[4], Vector3 lo,
+                     Vector3 hi, std::uint32_t mask, bool triggers, Visit&& visit) const;
 
-    float _cellSize, _inverse;
     std::vector<Item> _items;
-    std::vector<std::uint32_t> _large;
-    std::vector<std::uint32_t> _starts;  // bucket b holds _entries[_starts[b] .. _starts[b + 1])
-    std::vector<std::uint32_t> _entries;
-    std::vector<std::uint32_t> _cursor;
-    std::vector<std::uint32_t> _stamps;
-    std::uint32_t _query = 0;
-    std::uint32_t _bucketMask = 0;
-    Vector3 _boundsMin, _boundsMax;  // of the items in buckets
-    bool _empty = true;
+    Level _levels[LEVELS];
+    Columns _large;
 };
 
 template <class Visit>
-void QueryGrid::VisitBucket(std::uint32_t bucket, Visit& visit) {
-    for (std::uint32_t i = _starts[bucket]; i < _starts[bucket + 1]; ++i)
-        if (FirstVisit(_entries[i])) visit(_entries[i]);
+void QueryGrid::Scan(const Columns& c, std::uint32_t begin, std::uint32_t end, Vector3 lo,
+                     Vector3 hi, std::uint32_t mask, bool triggers, Visit&& visit) {
+    const std::uint32_t* bits = triggers ? c.bits.data() : c.solidBits.data();
+    for (std::uint32_t k = begin; k < end; ++k)
+        // & rather than &&: one branch per entry, rarely taken.
+        if (((bits[k] & mask) != 0) & (c.minX[k] <= hi.x) & (c.maxX[k] >= lo.x) &
+            (c.minY[k] <= hi.y) & (c.maxY[k] >= lo.y) & (c.minZ[k] <= hi.z) & (c.maxZ[k] >= lo.z))
+            visit(k);
 }
 
 template <class Visit>
-void QueryGrid::Overlapping(Vector3 min, Vector3 max, Visit&& visit) {
-    BeginQuery();
-    for (std::uint32_t id : _large)
-        if (FirstVisit(id)) visit(id);
-    if (_empty) return;
-    min = Vector3::Max(min, _boundsMin);
-    max = Vector3::Min(max, _boundsMax);
-    if (min.x > max.x || min.y > max.y || min.z > max.z) return;
-    const int x0 = Cell(min.x), y0 = Cell(min.y), z0 = Cell(min.z);
-    const int x1 = Cell(max.x), y1 = Cell(max.y), z1 = Cell(max.z);
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            for (int z = z0; z <= z1; ++z) VisitBucket(Bucket(x, y, z), visit);
+void QueryGrid::ScanColumns(int level, int x0, int x1, int z0, int z1, const int (&skip)[4],
+                            Vector3 lo, Vector3 hi, std::uint32_t mask, bool triggers,
+                            Visit&& visit) const {
+    const Level& l = _levels[level];
+    x0 = std::max(x0, l.minX);
+    x1 = std::min(x1, l.maxX);
+    z0 = std::max(z0, l.minZ);
+    z1 = std::min(z1, l.maxZ);
+    for (int x = x0; x <= x1; ++x) {
+        // The columns of a row to read, less the part an earlier piece read.
+        int runs[2][2] = {{z0, z1}, {1, 0}};
+        if (x >= skip[0] && x <= skip[1]) {
+            runs[0][1] = std::min(z1, skip[2] - 1);
+            runs[1][0] = std::max(z0, skip[3] + 1);
+            runs[1][1] = z1;
+        }
+        for (const auto& run : runs) {
+            if (run[0] > run[1]) continue;
+            if (l.dense) {
+                // Neighbouring columns of a row are neighbours in memory: one scan.
+                Scan(l.entries, l.starts[l.Bucket(x, run[0])], l.starts[l.Bucket(x, run[1]) + 1], lo,
+                     hi, mask, triggers, [&](std::uint32_t k) { visit(level, k); });
+                continue;
+            }
+            for (int z = run[0]; z <= run[1]; ++z) {
+                const std::uint32_t b = l.Bucket(x, z);
+                Scan(l.entries, l.starts[b], l.starts[b + 1], lo, hi, mask, triggers,
+                     [&](std::uint32_t k) { visit(level, k); });
+            }
+        }
+    }
 }
 
 template <class Visit>
-void QueryGrid::AlongRay(Vector3 origin, Vector3 dir, float maxDistance, Visit&& visit) {
-    BeginQuery();
+void QueryGrid::Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool triggers,
+                            Visit&& visit) {
+    auto report = [&](const Columns& c, std::uint32_t k) {
+        visit(c.id[k], Vector3{c.minX[k], c.minY[k], c.minZ[k]},
+              Vector3{c.maxX[k], c.maxY[k], c.maxZ[k]});
+    };
+    Scan(_large, 0, static_cast<std::uint32_t>(_large.id.size()), min, max, mask, triggers,
+         [&](std::uint32_t k) { report(_large, k); });
+    const int none[4] = {1, 0, 1, 0};
+    for (int i = 0; i < LEVELS; ++i) {
+        const Level& l = _levels[i];
+        if (!l.used) continue;
+        ScanColumns(i, l.Column(min.x - l.reach), l.Column(max.x + l.reach),
+                    l.Column(min.z - l.reach), l.Column(max.z + l.reach), none, min, max, mask,
+                    triggers, [&](int level, std::uint32_t k) { report(_levels[level].entries, k); });
+    }
+}
+
+template <class Visit>
+void QueryGrid::AlongRay(Vector3 origin, Vector3 dir, float maxDistance, std::uint32_t mask,
+                         bool triggers, Visit&& visit) {
     float best = maxDistance;
-    for (std::uint32_t id : _large)
-        if (FirstVisit(id)) best = std::fmin(best, visit(id));
-    if (_empty) return;
-    // Clip the ray to the grid's bounds.
-    float t0 = 0, t1 = best;
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(dir[k]) < 1e-12f) {
-            if (origin[k] < _boundsMin[k] || origin[k] > _boundsMax[k]) return;
-            continue;
+    const Vector3 everywhere{INFINITY, INFINITY, INFINITY};
+    Scan(_large, 0, static_cast<std::uint32_t>(_large.id.size()), -everywhere, everywhere, mask,
+         triggers, [&](std::uint32_t k) { best = std::fmin(best, visit(_large.id[k])); });
+    for (int i = 0; i < LEVELS; ++i) {
+        const Level& l = _levels[i];
+        if (!l.used) continue;
+        // Pieces one column long, nearest first; each reads only the
+        // columns the piece before did not.
+        int read[4] = {1, 0, 1, 0};
+        for (float t = 0; t <= best; t += l.cell) {
+            const Vector3 a = origin + dir * t, b = origin + dir * std::fmin(t + l.cell, best);
+            const Vector3 lo = Vector3::Min(a, b), hi = Vector3::Max(a, b);
+            const int range[4] = {l.Column(lo.x - l.reach), l.Column(hi.x + l.reach),
+                                  l.Column(lo.z - l.reach), l.Column(hi.z + l.reach)};
+            if (range[0] > l.maxX || range[1] < l.minX || range[2] > l.maxZ || range[3] < l.minZ) {
+                // Off the grid: is the ray still heading onto it?
+                const bool away = (hi.x + l.reach < l.minX * l.cell && dir.x <= 0) ||
+                                  (lo.x - l.reach > (l.maxX + 1) * l.cell && dir.x >= 0) ||
+                                  (hi.z + l.reach < l.minZ * l.cell && dir.z <= 0) ||
+                                  (lo.z - l.reach > (l.maxZ + 1) * l.cell && dir.z >= 0);
+                if (away) break;
+            }
+            ScanColumns(i, range[0], range[1], range[2], range[3], read, -everywhere, everywhere,
+                        mask, triggers, [&](int level, std::uint32_t k) {
+                            best = std::fmin(best, visit(_levels[level].entries.id[k]));
+                        });
+            std::copy(range, range + 4, read);
         }
-        float a = (_boundsMin[k] - origin[k]) / dir[k], b = (_boundsMax[k] - origin[k]) / dir[k];
-        if (a > b) std::swap(a, b);
-        t0 = std::fmax(t0, a);
-        t1 = std::fmin(t1, b);
-        if (t0 > t1) return;
-    }
-    // Walk the cells from t0, nearest first.
-    const Vector3 start = origin + dir * t0;
-    int cell[3] = {Cell(start.x), Cell(start.y), Cell(start.z)};
-    int step[3];
-    float next[3], delta[3];
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(dir[k]) < 1e-12f) {
-            step[k] = 0;
-            next[k] = delta[k] = INFINITY;
-            continue;
-        }
-        step[k] = dir[k] > 0 ? 1 : -1;
-        const float boundary = (cell[k] + (step[k] > 0 ? 1 : 0)) * _cellSize;
-        next[k] = t0 + (boundary - start[k]) / dir[k];
-        delta[k] = _cellSize / std::abs(dir[k]);
-    }
-    float entered = t0;
-    while (entered <= t1 && entered <= best) {
-        const std::uint32_t bucket = Bucket(cell[0], cell[1], cell[2]);
-        for (std::uint32_t i = _starts[bucket]; i < _starts[bucket + 1]; ++i)
-            if (FirstVisit(_entries[i])) best = std::fmin(best, visit(_entries[i]));
-        const int k = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
-        entered = next[k];
-        cell[k] += step[k];
-        next[k] += delta[k];
     }
 }
 

@@ -113,46 +113,145 @@ bool RayCapsule(const WorldShape& s, Vector3 o, Vector3 d, float maxT, ShapeHit&
     return true;
 }
 
-// The moving box against a box: separating axes, each giving the span of
-// time in which the two overlap along it; contact starts when the last span
-// opens.
-bool SweepBoxBox(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
-    const Vector3 delta = s.centre - c.centre;
-    float tEnter = -FLT_MAX, tExit = FLT_MAX;
-    Vector3 enterAxis;
-    float enterSpeed = 0;
-    auto axisOk = [&](Vector3 l) {
-        const float rc = c.halfExtents.x * std::abs(Dot(c.axes[0], l)) +
-                         c.halfExtents.y * std::abs(Dot(c.axes[1], l)) +
-                         c.halfExtents.z * std::abs(Dot(c.axes[2], l));
-        const float rs = s.halfExtents.x * std::abs(Dot(s.axes[0], l)) +
-                         s.halfExtents.y * std::abs(Dot(s.axes[1], l)) +
-                         s.halfExtents.z * std::abs(Dot(s.axes[2], l));
-        const float reach = rc + rs;
-        const float gap = Dot(delta, l);
-        const float speed = Dot(c.direction, l);
-        if (std::abs(speed) < 1e-9f) return std::abs(gap) <= reach;
-        float t1 = (gap - reach) / speed, t2 = (gap + reach) / speed;
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tEnter) {
-            tEnter = t1;
-            enterAxis = l;
-            enterSpeed = speed;
-        }
-        tExit = std::min(tExit, t2);
-        return tEnter <= tExit;
-    };
-    for (int i = 0; i < 3; ++i)
-        if (!axisOk(c.axes[i]) || !axisOk(s.axes[i])) return false;
-    for (int i = 0; i < 3; ++i)
+// The moving box against a box (centre, axes, half extents): separating
+// axes, each giving the span of time in which the two overlap along it;
+// contact starts when the last span opens. Worked in the moving box's frame,
+// where the 15 axes come from one 3 × 3 matrix of the two boxes' axis
+// cosines. faceAxesOnly skips the 9 edge axes, for two upright boxes whose
+// edge axes all repeat face axes.
+struct BoxSweepResult {
+    float enter, exit;
+    Vector3 axis;  // unnormalised, in world space
+    float speed;   // along axis
+};
+bool SweepBoxes(const BoxSweep& c, Vector3 centre, const Vector3 (&axes)[3], Vector3 b,
+                bool faceAxesOnly, BoxSweepResult& out) {
+    const Vector3 delta = centre - c.centre;
+    float r[3][3], ar[3][3], t[3], v[3];
+    for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            const Vector3 l = Vector3::Cross(c.axes[i], s.axes[j]);
-            if (l.SqrMagnitude() > 1e-8f && !axisOk(l)) return false;
+            r[i][j] = Dot(c.axes[i], axes[j]);
+            ar[i][j] = std::abs(r[i][j]) + 1e-6f;
         }
-    if (tExit < 0 || tEnter < 0 || tEnter > c.maxDistance) return false;
+        t[i] = Dot(delta, c.axes[i]);
+        v[i] = Dot(c.direction, c.axes[i]);
+    }
+    const Vector3 a = c.halfExtents;
+    // Per axis: the gap between the centres, the closing speed and the sum
+    // of the two half widths, all along the (unnormalised) axis; the span of
+    // time they give does not depend on its length.
+    float gap[15], speed[15], reach[15];
+    for (int i = 0; i < 3; ++i) {
+        gap[i] = t[i];
+        speed[i] = v[i];
+        reach[i] = a[i] + b.x * ar[i][0] + b.y * ar[i][1] + b.z * ar[i][2];
+        gap[3 + i] = t[0] * r[0][i] + t[1] * r[1][i] + t[2] * r[2][i];
+        speed[3 + i] = v[0] * r[0][i] + v[1] * r[1][i] + v[2] * r[2][i];
+        reach[3 + i] = a.x * ar[0][i] + a.y * ar[1][i] + a.z * ar[2][i] + b[i];
+    }
+    int n = 6;
+    if (!faceAxesOnly) {
+        for (int i = 0; i < 3; ++i) {
+            const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+            for (int j = 0; j < 3; ++j) {
+                const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+                gap[n] = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+                speed[n] = v[i2] * r[i1][j] - v[i1] * r[i2][j];
+                // Parallel edges give no axis: make it one that never separates.
+                reach[n] = 1 - r[i][j] * r[i][j] < 1e-6f
+                               ? FLT_MAX
+                               : a[i1] * ar[i2][j] + a[i2] * ar[i1][j] + b[j1] * ar[i][j2] +
+                                     b[j2] * ar[i][j1];
+                ++n;
+            }
+        }
+    }
+    float tEnter = -FLT_MAX, tExit = FLT_MAX;
+    int enter = 0;
+    for (int k = 0; k < n; ++k) {
+        if (std::abs(speed[k]) < 1e-9f) {
+            if (std::abs(gap[k]) > reach[k]) return false;
+            continue;
+        }
+        const float inverse = 1 / speed[k];
+        const float t1 = (gap[k] - reach[k]) * inverse, t2 = (gap[k] + reach[k]) * inverse;
+        const float lo = std::min(t1, t2), hi = std::max(t1, t2);
+        if (lo > tEnter) {
+            tEnter = lo;
+            enter = k;
+        }
+        tExit = std::min(tExit, hi);
+    }
+    if (tEnter > tExit || tExit < 0 || tEnter > c.maxDistance) return false;
+    out.enter = tEnter;
+    out.exit = tExit;
+    out.speed = speed[enter];
+    out.axis = enter < 3   ? c.axes[enter]
+               : enter < 6 ? axes[enter - 3]
+                           : Vector3::Cross(c.axes[(enter - 6) / 3], axes[(enter - 6) % 3]);
+    return true;
+}
+
+// Turned only about the vertical, like most things in a level.
+bool Upright(const Vector3 (&axes)[3]) { return std::abs(axes[1].y) >= 1 - 1e-6f; }
+
+// Two upright boxes, the moving one moving level: their heights must
+// overlap, and the rest is two rectangles in the ground plane, whose four
+// edge directions are the only separating axes.
+bool SweepLevelBoxes(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
+    if (std::abs(s.centre.y - c.centre.y) > c.halfExtents.y + s.halfExtents.y) return false;
+    // Ground-plane axes: u, w of the moving box, p, q of the other; and the
+    // cosines between them, from which every half width follows.
+    const float ux = c.axes[0].x, uz = c.axes[0].z, wx = c.axes[2].x, wz = c.axes[2].z;
+    const float px = s.axes[0].x, pz = s.axes[0].z, qx = s.axes[2].x, qz = s.axes[2].z;
+    const float up = std::abs(ux * px + uz * pz), uq = std::abs(ux * qx + uz * qz);
+    const float wp = std::abs(wx * px + wz * pz), wq = std::abs(wx * qx + wz * qz);
+    const float ax = c.halfExtents.x, az = c.halfExtents.z;
+    const float bx = s.halfExtents.x, bz = s.halfExtents.z;
+    const float dx = s.centre.x - c.centre.x, dz = s.centre.z - c.centre.z;
+    const float vx = c.direction.x, vz = c.direction.z;
+    const float reach[4] = {ax + bx * up + bz * uq, az + bx * wp + bz * wq, ax * up + az * wp + bx,
+                            ax * uq + az * wq + bz};
+    const float gap[4] = {dx * ux + dz * uz, dx * wx + dz * wz, dx * px + dz * pz, dx * qx + dz * qz};
+    const float speed[4] = {vx * ux + vz * uz, vx * wx + vz * wz, vx * px + vz * pz,
+                            vx * qx + vz * qz};
+    float tEnter = -FLT_MAX, tExit = FLT_MAX;
+    int enter = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (std::abs(speed[k]) < 1e-9f) {
+            if (std::abs(gap[k]) > reach[k]) return false;
+            continue;
+        }
+        const float inverse = 1 / speed[k];
+        const float t1 = (gap[k] - reach[k]) * inverse, t2 = (gap[k] + reach[k]) * inverse;
+        const float lo = std::min(t1, t2), hi = std::max(t1, t2);
+        if (lo > tEnter) {
+            tEnter = lo;
+            enter = k;
+        }
+        tExit = std::min(tExit, hi);
+    }
+    if (tEnter > tExit || tEnter < 0 || tEnter > c.maxDistance) return false;
     hit.distance = tEnter;
-    hit.normal = enterAxis.Normalized() * (enterSpeed > 0 ? -1.0f : 1.0f);
+    const Vector3 axis = enter == 0 ? c.axes[0] : enter == 1 ? c.axes[2] : enter == 2 ? s.axes[0] : s.axes[2];
+    hit.normal = Vector3{axis.x, 0, axis.z}.Normalized() * (speed[enter] > 0 ? -1.0f : 1.0f);
     const Vector3 at = c.centre + c.direction * tEnter;
+    hit.point = s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
+    return true;
+}
+
+bool SweepBoxBox(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
+    if (Upright(c.axes) && Upright(s.axes) && std::abs(c.direction.y) < 1e-6f)
+        return SweepLevelBoxes(c, s, hit);
+    // Two upright boxes share their vertical axis, and every edge axis
+    // repeats a face axis: the 6 face axes are all there is.
+    const bool faceAxesOnly = Upright(c.axes) && Upright(s.axes);
+    BoxSweepResult r;
+    if (!SweepBoxes(c, s.centre, s.axes, s.halfExtents, faceAxesOnly, r) || r.enter < 0)
+        return false;
+    hit.distance = r.enter;
+    hit.normal = r.axis.Normalized() * (r.speed > 0 ? -1.0f : 1.0f);
+    const Vector3 at = c.centre + c.direction * r.enter;
     hit.point = s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
     return true;
 }
@@ -214,17 +313,19 @@ SegmentBoxClosest ClosestSegmentBox(Vector3 a, Vector3 d, Vector3 h) {
 // The moving box against a rounded segment (a sphere when a == b). The gap
 // between them is a convex function of time, so Newton steps from time 0
 // approach the first contact from below and never step past it.
-bool SweepBoxSegment(const BoxSweep& c, Vector3 a, Vector3 b, float radius, ShapeHit& hit) {
+bool SweepBoxSegment(const BoxSweep& c, Vector3 a, Vector3 b, float radius, float startAt,
+                     ShapeHit& hit) {
     constexpr float TOLERANCE = 1e-4f;
     const Vector3 p0 = ToLocal(c.axes, a - c.centre);
     const Vector3 d = ToLocal(c.axes, b - a);
     const Vector3 v = ToLocal(c.axes, c.direction);
-    float t = 0;
+    float t = std::max(startAt, 0.0f);
     for (int i = 0; i < 48; ++i) {
         const SegmentBoxClosest k = ClosestSegmentBox(p0 - v * t, d, c.halfExtents);
         const float dist = std::sqrt(k.sqrDistance);
         const float gap = dist - radius;
-        if (i == 0 && (gap < 0 || dist <= 0)) return false;  // overlapping at the start
+        // Overlapping at the start (a later start is known to be clear).
+        if (i == 0 && t == 0 && (gap < 0 || dist <= 0)) return false;
         if (gap <= TOLERANCE) {
             hit.distance = t;
             const Vector3 n = dist > 0 ? (k.onSegment - k.onBox) / dist : -v;
@@ -277,16 +378,82 @@ bool SphereOverlapsShape(const WorldShape& s, Vector3 c, float r) {
     return false;
 }
 
-bool BoxCastShape(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
-    switch (s.kind) {
-        case ShapeKind::Box:
-            return SweepBoxBox(c, s, hit);
-        case ShapeKind::Sphere:
-            return SweepBoxSegment(c, s.centre, s.centre, s.radius, hit);
-        case ShapeKind::Capsule:
-            return SweepBoxSegment(c, s.SegmentA(), s.SegmentB(), s.radius, hit);
+// An upright box moving level against a vertical rounded segment whose core
+// [low, high] shares heights with the box: the closest points are level
+// with each other, so it is a rectangle against a circle in the ground
+// plane. Seen from the box, the circle's centre runs backwards into the
+// rectangle grown by the radius, whose corners are rounded.
+bool SweepLevel(const BoxSweep& c, Vector3 centre, float low, float high, float radius,
+                ShapeHit& hit) {
+    const Vector3 u = c.axes[0], w = c.axes[2];
+    const float ax = c.halfExtents.x, az = c.halfExtents.z;
+    const Vector3 m = centre - c.centre;
+    const float px = Dot(m, u), pz = Dot(m, w);
+    const float dx = -Dot(c.direction, u), dz = -Dot(c.direction, w);
+    const float ox = std::max(std::abs(px) - ax, 0.0f), oz = std::max(std::abs(pz) - az, 0.0f);
+    if (ox * ox + oz * oz < radius * radius) return false;  // overlapping at the start
+    // The grown rectangle first.
+    float tEnter = 0, tExit = c.maxDistance;
+    int axis = -1;
+    const float half[2] = {ax + radius, az + radius}, p[2] = {px, pz}, d[2] = {dx, dz};
+    for (int k = 0; k < 2; ++k) {
+        if (std::abs(d[k]) < 1e-12f) {
+            if (std::abs(p[k]) > half[k]) return false;
+            continue;
+        }
+        float t1 = (-half[k] - p[k]) / d[k], t2 = (half[k] - p[k]) / d[k];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tEnter) {
+            tEnter = t1;
+            axis = k;
+        }
+        tExit = std::min(tExit, t2);
+        if (tEnter > tExit) return false;
     }
-    return false;
+    float qx = px + dx * tEnter, qz = pz + dz * tEnter;
+    float nx = 0, nz = 0;  // outward normal of the grown rectangle where the centre meets it
+    if (std::abs(qx) > ax && std::abs(qz) > az) {
+        // A corner: the circle around it decides.
+        const float cx = std::copysign(ax, qx), cz = std::copysign(az, qz);
+        const float mx = px - cx, mz = pz - cz;
+        const float b = mx * dx + mz * dz, dd = dx * dx + dz * dz;
+        const float disc = b * b - dd * (mx * mx + mz * mz - radius * radius);
+        if (disc < 0 || dd < 1e-12f) return false;
+        tEnter = (-b - std::sqrt(disc)) / dd;
+        if (tEnter < 0 || tEnter > c.maxDistance) return false;
+        qx = px + dx * tEnter;
+        qz = pz + dz * tEnter;
+        nx = (qx - cx) / radius;
+        nz = (qz - cz) / radius;
+    } else if (axis == 0) {
+        nx = std::copysign(1.0f, qx);
+    } else if (axis == 1) {
+        nz = std::copysign(1.0f, qz);
+    } else {
+        return false;  // no motion across the plane
+    }
+    hit.distance = tEnter;
+    const Vector3 n = u * nx + w * nz;
+    hit.normal = -n;
+    // On the box, level with the middle of the heights the two share.
+    const float y0 = std::max(low, c.centre.y - c.halfExtents.y);
+    const float y1 = std::min(high, c.centre.y + c.halfExtents.y);
+    const Vector3 onBox = c.centre + c.direction * tEnter + u * (qx - nx * radius) + w * (qz - nz * radius);
+    hit.point = {onBox.x, 0.5f * (y0 + y1), onBox.z};
+    return true;
+}
+
+bool BoxCastShape(const BoxSweep& c, const WorldShape& s, ShapeHit& hit, float clearUntil) {
+    if (s.kind == ShapeKind::Box) return SweepBoxBox(c, s, hit);
+    const Vector3 a = s.kind == ShapeKind::Sphere ? s.centre : s.SegmentA();
+    const Vector3 b = s.kind == ShapeKind::Sphere ? s.centre : s.SegmentB();
+    if (Upright(c.axes) && std::abs(c.direction.y) < 1e-6f && std::abs(a.x - b.x) < 1e-6f &&
+        std::abs(a.z - b.z) < 1e-6f) {
+        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+        if (c.centre.y - c.halfExtents.y <= high && c.centre.y + c.halfExtents.y >= low)
+            return SweepLevel(c, {a.x, 0.5f * (low + high), a.z}, low, high, s.radius, hit);
+    }
+    return SweepBoxSegment(c, a, b, s.radius, clearUntil, hit);
 }
 
 }  // namespace lf

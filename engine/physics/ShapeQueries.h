@@ -31,7 +31,10 @@ bool RaycastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, fl
 // Touching counts as overlapping.
 bool SphereOverlapsShape(const WorldShape& shape, Vector3 centre, float radius);
 // The first contact of a moving box. Like the ray, a shape that the box
-// already overlaps where it starts is not hit.
-bool BoxCastShape(const BoxSweep& box, const WorldShape& shape, ShapeHit& hit);
+// already overlaps where it starts is not hit. `clearUntil`: a distance
+// before which the two are known not to touch (from bounding volumes), 0 if
+// not known; the search starts there.
+bool BoxCastShape(const BoxSweep& box, const WorldShape& shape, ShapeHit& hit,
+                  float clearUntil = 0);
 
 }  // namespace lf

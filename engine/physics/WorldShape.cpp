@@ -15,12 +15,15 @@ void WorldShape::Finish() {
             for (int k = 0; k < 3; ++k)
                 e[k] = std::abs(axes[0][k]) * halfExtents.x + std::abs(axes[1][k]) * halfExtents.y +
                        std::abs(axes[2][k]) * halfExtents.z;
+            boundRadius = halfExtents.Magnitude();
             break;
         case ShapeKind::Sphere:
             e = {radius, radius, radius};
+            boundRadius = radius;
             break;
         case ShapeKind::Capsule:
             for (int k = 0; k < 3; ++k) e[k] = std::abs(axes[axis][k]) * halfLength + radius;
+            boundRadius = halfLength + radius;
             break;
     }
     aabbMin = centre - e;

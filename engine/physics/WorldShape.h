@@ -26,8 +26,10 @@ struct WorldShape {
     // Capsule: half the length of the core segment (0 makes it a sphere).
     float halfLength = 0;
     Vector3 aabbMin, aabbMax;
+    // Radius of a ball around the centre that holds the shape.
+    float boundRadius = 0;
 
-    // Fills axes and the bounding box from the other fields.
+    // Fills axes, the bounding box and the bounding radius from the other fields.
     void Finish();
     Vector3 SegmentA() const { return centre - axes[axis] * halfLength; }
     Vector3 SegmentB() const { return centre + axes[axis] * halfLength; }

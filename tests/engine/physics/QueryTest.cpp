@@ -164,6 +164,30 @@ TEST_F(QueryTest, QueriesSeeTheLastStepUntilTransformsAreSynced) {
     EXPECT_NEAR(after->distance, 2.5f, 1e-4f);
 }
 
+// Big things (ground, walls) and far things sit in other grids than the
+// small ones near the query; all must be found.
+TEST_F(PhysicsFixture, QueriesFindBigAndFarColliders) {
+    Collider& ground = Box(Make("Ground", {0, -0.5f, 0}), {1000, 1, 1000});
+    Collider& wall = Box(Make("Wall", {0, 5, 40}, ENEMY), {12, 10, 1});
+    Collider& post = Box(Make("Post", {-3, 1, 300}, PLAYER), {0.5f, 2, 0.5f});
+    Box(Make("Near", {1, 1, 3}), {1, 1, 1});
+    auto down = world->Raycast({7, 5, -2}, Vector3::Down());
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->collider, &ground);
+    EXPECT_NEAR(down->distance, 5, 1e-4f);
+    auto ahead = world->BoxCast({2, 3, 0}, {0.5f, 0.5f, 0.5f}, Vector3::Forward(),
+                                Quaternion::Identity(), 100, world->GetMask({"Enemy"}));
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->collider, &wall);
+    EXPECT_NEAR(ahead->distance, 39, 1e-3f);
+    const Vector3 from{0, 1, 0};
+    auto far = world->Raycast(from, Vector3{-3, 0, 300} - from, INFINITY, world->GetMask({"Player"}));
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->collider, &post);
+    EXPECT_EQ(world->OverlapSphere({-3, 1, 300}, 0.1f), (std::vector<Collider*>{&post}));
+    EXPECT_EQ(world->OverlapSphere({0, -0.2f, 0}, 0.1f), (std::vector<Collider*>{&ground}));
+}
+
 TEST_F(PhysicsFixture, CollidersFollowScaleRotationAndCentre) {
     GameObject& parent = Make("Parent", {10, 0, 0});
     parent.GetTransform().SetLocalScale({2, 2, 2});

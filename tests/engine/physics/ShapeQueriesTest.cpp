@@ -75,13 +75,15 @@ Quaternion RandomRotation(std::mt19937& rng) {
     return Quaternion::Euler(angle(rng), angle(rng), angle(rng));
 }
 
-WorldShape RandomShape(std::mt19937& rng, ShapeKind kind) {
-    std::uniform_real_distribution<float> size(0.2f, 1.5f), place(-1.5f, 1.5f);
+// Upright: turned about the vertical only, capsules standing, as most of a
+// level is (the queries have a faster path for it).
+WorldShape RandomShape(std::mt19937& rng, ShapeKind kind, bool upright = false) {
+    std::uniform_real_distribution<float> size(0.2f, 1.5f), place(-1.5f, 1.5f), yaw(0, 360);
     WorldShape s;
     s.kind = kind;
     s.centre = {place(rng), place(rng), 6 + place(rng)};
-    s.rotation = RandomRotation(rng);
-    s.axis = static_cast<int>(rng() % 3);
+    s.rotation = upright ? Quaternion::Euler(0, yaw(rng), 0) : RandomRotation(rng);
+    s.axis = upright ? 1 : static_cast<int>(rng() % 3);
     s.halfExtents = {size(rng), size(rng), size(rng)};
     s.radius = size(rng) * 0.6f;
     s.halfLength = kind == ShapeKind::Capsule ? size(rng) : 0;
@@ -89,21 +91,26 @@ WorldShape RandomShape(std::mt19937& rng, ShapeKind kind) {
     return s;
 }
 
-TEST(ShapeQueriesTest, BoxCastsAgreeWithMarchingForEveryShape) {
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<float> size(0.1f, 1.0f), aim(-0.5f, 0.5f);
+class BoxCastAgreement : public testing::TestWithParam<bool> {};
+
+TEST_P(BoxCastAgreement, BoxCastsAgreeWithMarchingForEveryShape) {
+    const bool upright = GetParam();
+    std::mt19937 rng(upright ? 12 : 11);
+    std::uniform_real_distribution<float> size(0.1f, 1.0f), aim(-0.5f, 0.5f), yaw(0, 360);
     for (ShapeKind kind : {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Capsule}) {
         int hits = 0;
         for (int i = 0; i < 80; ++i) {
-            const WorldShape s = RandomShape(rng, kind);
+            const WorldShape s = RandomShape(rng, kind, upright);
             BoxSweep box;
             box.centre = {0, 0, 0};
-            const Quaternion q = RandomRotation(rng);
+            const Quaternion q = upright ? Quaternion::Euler(0, yaw(rng), 0) : RandomRotation(rng);
             box.axes[0] = q * Vector3::Right();
             box.axes[1] = q * Vector3::Up();
             box.axes[2] = q * Vector3::Forward();
             box.halfExtents = {size(rng), size(rng), size(rng)};
-            box.direction = (s.centre + Vector3{aim(rng), aim(rng), aim(rng)} * 4).Normalized();
+            Vector3 aimAt = s.centre + Vector3{aim(rng), aim(rng), aim(rng)} * 4;
+            if (upright) aimAt.y = 0;  // moving level
+            box.direction = aimAt.Normalized();
             box.maxDistance = 10;
             const float expected = FirstContact(box, s);
             ShapeHit hit;
@@ -124,6 +131,7 @@ TEST(ShapeQueriesTest, BoxCastsAgreeWithMarchingForEveryShape) {
         EXPECT_GT(hits, 20) << "the cases must mostly hit to mean anything";
     }
 }
+INSTANTIATE_TEST_SUITE_P(TurnedAnyWayAndUpright, BoxCastAgreement, testing::Bool());
 
 TEST(ShapeQueriesTest, RaysAgreeWithMarchingAndSkipTheShapeTheyStartIn) {
     std::mt19937 rng(5);
