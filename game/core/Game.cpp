@@ -54,7 +54,9 @@ int Game::SpentTime() const { return static_cast<int>(_spentTime); }
 
 void Game::StartLevel() {
     _isPlaying = true;
-    if (_player) _player->StartLevel();
+    // Without its robot the level cannot start, so nobody hears that it did.
+    if (!_player) return;
+    _player->StartLevel();
     LevelStarted.Raise();
 }
 

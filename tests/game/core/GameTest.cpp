@@ -57,6 +57,15 @@ TEST_F(GameTest, StartLevelPlaysStartsTheRobotThenRaises) {
     EXPECT_EQ(calls, (std::vector<std::string>{"robot started", "level started"}));
 }
 
+TEST_F(GameTest, StartLevelWithoutItsRobotRaisesNothing) {
+    Open(R"({"objects": [{"name": "Lone", "components": [{"type": "Game", "_player": null}]}]})",
+         "scenes/lone.json");
+    Game& lone = Find<Game>("Lone");
+    lone.LevelStarted.Subscribe([this] { calls.push_back("level started"); });
+    lone.StartLevel();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(GameTest, SpentTimeTruncatesAndStopsAfterAWin) {
     game->StartLevel();
     Frames(7);  // 1.75 s
