@@ -8,7 +8,7 @@ namespace lf {
 LF_REGISTER_COMPONENT(Player);
 
 void Player::Fields(FieldVisitor& f) {
-    f("_deadAfterFellTime", _deadAfterFellTime, Min(0));
+    f("_deadAfterFellTime", _deadAfterFellTime);
     f("_isAiming", _isAiming);
 }
 
