@@ -1,13 +1,14 @@
 // Boots the real content headless, the way the game starts.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/Game.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/Game.h"
 
 namespace lf {
 namespace {
