@@ -13,12 +13,6 @@ void ChooseLimbButton::Fields(FieldVisitor& f) {
     f("LockPanel", _lockPanel);
 }
 
-std::string ChooseLimbButton::Check() const {
-    if (!_shop) return "field \"Shop\": a shop button needs the shop it opens";
-    if (!_button) return "field \"Button\": a shop button needs its clickable widget";
-    return {};
-}
-
 void ChooseLimbButton::Operations(OperationList<ChooseLimbButton>& ops) {
     ops("Open", &ChooseLimbButton::Open);
     ops("OnButtonClick", &ChooseLimbButton::OnButtonClick);

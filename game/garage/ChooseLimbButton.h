@@ -19,7 +19,6 @@ public:
     using OpenedHandler = Delegate<lf::LimbShop&, ChooseLimbButton&>;
 
     void Fields(FieldVisitor& f) override;
-    std::string Check() const override;
     static void Operations(OperationList<ChooseLimbButton>& ops);
 
     void OnEnable() override;

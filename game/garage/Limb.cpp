@@ -17,12 +17,6 @@ void Limb::Fields(FieldVisitor& f) {
     f("_defaultValue", _defaultValue);
 }
 
-std::string Limb::Check() const {
-    // The label is a store key; an empty one would share flags with nothing sensible.
-    if (_label.empty()) return "field \"_label\": a limb needs a label";
-    return {};
-}
-
 bool Limb::IsBuyed(const KeyValueStore& store) const {
     return store.GetInt(_label, _defaultValue) == 1;
 }

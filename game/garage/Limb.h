@@ -15,7 +15,6 @@ class KeyValueStore;
 class Limb final : public DataAsset {
 public:
     void Fields(FieldVisitor& f) override;
-    std::string Check() const override;
 
     const std::string& Label() const { return _label; }
     int Price() const { return _price; }

@@ -27,30 +27,22 @@ void LimbShop::Fields(FieldVisitor& f) {
     f("_itemStep", _itemStep);
 }
 
-std::string LimbShop::Check() const {
-    for (std::size_t i = 0; i < _limbs.size(); ++i)
-        if (!_limbs[i]) return "field \"_limbs[" + std::to_string(i) + "]\": no limb";
-    if (!_template) return "field \"_template\": the shop copies its items from a template";
-    if (!_template.Get()->root->GetComponent<LimbView>())
-        return "field \"_template\": the item template has no LimbView";
-    return {};
-}
-
 void LimbShop::Operations(OperationList<LimbShop>& ops) { ops("CloseShop", &LimbShop::CloseShop); }
 
 void LimbShop::Awake() {
     Transform* container = _itemContainer ? &_itemContainer->GetTransform() : &GetTransform();
     const KeyValueStore& store = Store();
+    // One slot per entry even when an entry or the template is missing, so
+    // item i keeps showing limb i; a missing piece only leaves its item out.
     for (const auto& limb : _limbs) {
-        if (!limb) continue;
-        GameObject* item = Instantiate(_template, container);
+        GameObject* item = _template ? Instantiate(_template, container) : nullptr;
         LimbView* view = item ? item->GetComponent<LimbView>() : nullptr;
-        if (!view) continue;
-        if (auto* rect = item->GetComponent<RectTransform>())
+        if (auto* rect = item ? item->GetComponent<RectTransform>() : nullptr)
             rect->SetAnchoredPosition(rect->AnchoredPosition() +
                                       _itemStep * static_cast<float>(_limbViews.size()));
         _limbViews.emplace_back(view);
-        view->Render(*limb);
+        if (!limb) continue;
+        if (view) view->Render(*limb);
         if (limb->IsSelect(store)) _currentLimb = limb.Get();
     }
 }

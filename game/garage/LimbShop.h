@@ -25,7 +25,6 @@ class Wallet;
 class LimbShop : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;
-    std::string Check() const override;
     static void Operations(OperationList<LimbShop>& ops);
 
     void Awake() override;

@@ -13,7 +13,6 @@ namespace lf {
 class PlayerLimb : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;
-    std::string Check() const override;
     static void Operations(OperationList<PlayerLimb>& ops);
 
     int Health() const { return _limb ? _limb->Health() : 0; }

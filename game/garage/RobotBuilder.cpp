@@ -39,11 +39,6 @@ void RobotBuilder::Fields(FieldVisitor& f) {
     f("_legs", _legs);
 }
 
-std::string RobotBuilder::Check() const {
-    if (!_player) return "field \"_player\": the builder dresses a robot and needs it";
-    return {};
-}
-
 void RobotBuilder::OnEnable() {
     for (const auto& button : _limbButtons)
         if (button) button->LimbSelected.Subscribe(this, &RobotBuilder::OnLimbSelected);

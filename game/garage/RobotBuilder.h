@@ -30,7 +30,6 @@ public:
     static constexpr const char* LEG_ID = "LegID";
 
     void Fields(FieldVisitor& f) override;
-    std::string Check() const override;
 
     void OnEnable() override;
     void OnDisable() override;
