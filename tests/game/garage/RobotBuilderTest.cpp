@@ -154,6 +154,25 @@ TEST_F(RobotBuilderTest, WearingAHeadSwitchesOnItsOneGunOnly) {
     EXPECT_FALSE(Object("Robot/Head_4/Model").ActiveSelf());
 }
 
+// Each newly chosen limb reports through its button; arms raise nothing.
+TEST_F(RobotBuilderTest, ChoosingLimbsInTheShopsRaisesTheEventOfTheirKind) {
+    Store().SetInt(Wallet::BALANCE, 1000);
+    const Counts& c = *CountEvents();
+    const auto choose = [this](ChooseLimbButton& button) {
+        button.Open();
+        button.LimbShop()->LimbViews().at(0)->SellButton()->Click();
+    };
+    choose(ShopButton<LegButton>());
+    EXPECT_EQ(c.leg, 1);
+    choose(ShopButton<BodyButton>());
+    EXPECT_EQ(c.body, 1);
+    choose(ShopButton<HeadButton>());
+    EXPECT_EQ(c.head, 1);
+    choose(ShopButton<ArmButton>());
+    EXPECT_TRUE(IsWorn("Arm_1"));
+    EXPECT_EQ(c.head + c.body + c.leg, 3);
+}
+
 TEST_F(RobotBuilderTest, TheLegButtonCannotBeLocked) {
     CountEvents();
     EXPECT_THROW(ShopButton<LegButton>().Lock(), NotImplemented);

@@ -39,8 +39,10 @@ TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
     });
     const Limb* arm = Object("Robot/Arm_2").GetComponent<PlayerLimb>()->Limb();
     TheWallet().BuyLimb(*arm, 400);
-    EXPECT_EQ(bought, std::vector<std::string>{"Shop Arm_2 400"});
-    EXPECT_EQ(TheWallet().Money(), 100);
+    // Add-on weapons are reported the same way under their own type.
+    TheWallet().BuyWeapon(*arm, 60);
+    EXPECT_EQ(bought, (std::vector<std::string>{"Shop Arm_2 400", "Weapon Arm_2 60"}));
+    EXPECT_EQ(TheWallet().Money(), 40);
 }
 
 // A change of the stored balance from outside (the reset tool) shows in
