@@ -55,6 +55,7 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsTheOverlapOnce) {
         std::function<void()> leave;
         std::function<void()> comeBack;
         Journal exits;
+        bool restoresTrigger = false;
     };
     const std::vector<Case> cases = {
         {"collider disabled", [this] { moverBox->SetEnabled(false); },
@@ -65,7 +66,8 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsTheOverlapOnce) {
         {"made solid", [this] { zone->GetComponent<BoxCollider>()->SetIsTrigger(false); },
          nullptr,
          {"Zone.TriggerExit(Mover)", "Mover.TriggerExit(Zone)", "Zone.CollisionEnter(Mover)",
-          "Mover.CollisionEnter(Zone)"}},
+          "Mover.CollisionEnter(Zone)"},
+         true},
         // The destroy waits for the end of the frame: this step still stays.
         {"destroyed", [this] { Destroy(*mover); }, nullptr,
          {"Zone.TriggerStay(Mover)", "Mover.TriggerStay(Zone)", "Zone.TriggerExit(Mover)"}},
@@ -80,12 +82,13 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsTheOverlapOnce) {
         EXPECT_EQ(Take(), c.exits);
         Step(3);
         EXPECT_EQ(Take(), Journal{}) << "nothing more while it is gone";
+        if (!c.comeBack && !c.restoresTrigger) break;  // the mover is gone for good
         if (c.comeBack) {
             c.comeBack();
             Step();
             EXPECT_EQ(Take(), (Journal{"Zone.TriggerEnter(Mover)", "Mover.TriggerEnter(Zone)",
                                        "Zone.TriggerStay(Mover)", "Mover.TriggerStay(Zone)"}));
-        } else if (!mover->IsDestroyed()) {
+        } else {
             zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
         }
         MoveTo(-3);
