@@ -9,11 +9,16 @@
 namespace lf {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 
 // The physics world's entry for one collider in it, by slot number.
 struct ColliderRecord {
     Collider* collider = nullptr;  // null: the slot is free
+    // Its object and transform, kept so the step does not look them up.
+    const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     // Bumped each time the slot is freed, so stale events can tell.
     std::uint32_t generation = 0;
     WorldShape shape;
@@ -30,6 +35,12 @@ struct ColliderRecord {
     bool part = false;
 };
 
+// A solid collider of a dynamic body, as the body is built from it.
+struct BodyPart {
+    std::uint32_t slot;
+    WorldShape shape;
+};
+
 // The physics world's entry for one rigid body in it.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;  // null: the slot is free
@@ -40,6 +51,13 @@ struct BodyRecord {
     int layer = 0;
     bool dynamic = false;
     bool queued = false;
+    // A dynamic body with nothing near it flies: the world moves it itself
+    // and Bullet does not hold it. Its motion is kept here meanwhile.
+    bool flying = true;
+    Vector3 velocity, angularVelocity, force;
+    // This step's flight, written back after the step.
+    bool flew = false;
+    Pose next;
 };
 
 }  // namespace lf

@@ -50,15 +50,57 @@ constexpr float FAR = 1e6f;
 
 }  // namespace
 
-void PhysicsQueries::Refresh(const Records& records) {
-    if (!_stale) return;
-    _stale = false;
-    _grid.Clear();
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].collider && records[i].built)
-            _grid.Add(static_cast<std::uint32_t>(i), records[i].shape.aabbMin,
-                      records[i].shape.aabbMax, 1u << records[i].layer, records[i].trigger);
-    _grid.Build();
+void PhysicsQueries::Changed(const Records& records, std::uint32_t slot) {
+    const ColliderRecord& r = records[slot];
+    if (slot >= _listedMoving.size()) _listedMoving.resize(slot + 1, 0);
+    if (r.collider && r.built && r.part) {
+        if (!_listedMoving[slot]) {
+            _listedMoving[slot] = 1;
+            _moving.push_back(slot);
+        }
+        _stale[1] = true;
+        _grids[0].Remove(slot);  // in case it stood alone before
+        return;
+    }
+    if (_listedMoving[slot]) _stale[1] = true;  // no longer a part: dropped at the rebuild
+    if (!r.collider || !r.built) {
+        _grids[0].Remove(slot);
+        return;
+    }
+    if (!_stale[0] &&
+        !_grids[0].Move(slot, r.shape.aabbMin, r.shape.aabbMax, 1u << r.layer, r.trigger))
+        _stale[0] = true;
+}
+
+void PhysicsQueries::Refresh(const Records& records, bool withMoving) {
+    auto add = [&](QueryGrid& g, std::uint32_t slot) {
+        const ColliderRecord& r = records[slot];
+        g.Add(slot, r.shape.aabbMin, r.shape.aabbMax, 1u << r.layer, r.trigger);
+    };
+    if (_stale[0]) {
+        _stale[0] = false;
+        _grids[0].Clear();
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].collider && records[i].built && !records[i].part)
+                add(_grids[0], static_cast<std::uint32_t>(i));
+        _grids[0].Build();
+    }
+    if (withMoving && _stale[1]) {
+        _stale[1] = false;
+        _grids[1].Clear();
+        std::size_t kept = 0;
+        for (std::uint32_t slot : _moving) {
+            if (slot >= records.size() || !records[slot].collider || !records[slot].built ||
+                !records[slot].part) {
+                _listedMoving[slot] = 0;
+                continue;
+            }
+            _moving[kept++] = slot;
+            add(_grids[1], slot);
+        }
+        _moving.resize(kept);
+        _grids[1].Build();
+    }
 }
 
 std::optional<RaycastHit> PhysicsQueries::Raycast(const Records& records, Vector3 origin,
@@ -70,7 +112,8 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(const Records& records, Vector
     Refresh(records);
     std::optional<RaycastHit> best;
     float bestDistance = maxDistance;
-    _grid.AlongRay(origin, dir, maxDistance, mask, hitTriggers, [&](std::uint32_t slot) {
+    for (QueryGrid& grid : _grids)
+    grid.AlongRay(origin, dir, bestDistance, mask, hitTriggers, [&](std::uint32_t slot) {
         const ColliderRecord& r = records[slot];
         ShapeHit hit;
         float earliest;
@@ -111,7 +154,8 @@ std::optional<RaycastHit> PhysicsQueries::BoxCast(const Records& records, Vector
     for (int k = 0; k < 3; ++k)
         inverse[k] = std::abs(box.direction[k]) < 1e-9f ? 1e30f : 1.0f / box.direction[k];
     _candidates.clear();
-    _grid.Overlapping(Vector3::Min(centre, end) - reach, Vector3::Max(centre, end) + reach, mask,
+    for (QueryGrid& grid : _grids)
+    grid.Overlapping(Vector3::Min(centre, end) - reach, Vector3::Max(centre, end) + reach, mask,
                        hitTriggers,
                        [&](std::uint32_t slot, Vector3 lo, Vector3 hi) {
                            float boxes;
@@ -148,12 +192,61 @@ void PhysicsQueries::OverlapSphere(const Records& records, Vector3 centre, float
     Refresh(records);
     const std::size_t first = out.size();
     const Vector3 reach{radius, radius, radius};
-    _grid.Overlapping(centre - reach, centre + reach, mask, hitTriggers,
+    for (QueryGrid& grid : _grids)
+    grid.Overlapping(centre - reach, centre + reach, mask, hitTriggers,
                       [&](std::uint32_t slot, Vector3, Vector3) {
                           if (SphereOverlapsShape(records[slot].shape, centre, radius))
                               out.push_back(slot);
                       });
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
+void PhysicsQueries::Touching(const Records& records, std::uint32_t slot, std::uint32_t mask,
+                              std::vector<std::uint32_t>& out) {
+    Refresh(records);
+    const ColliderRecord& self = records[slot];
+    for (QueryGrid& grid : _grids)
+    grid.Overlapping(self.shape.aabbMin, self.shape.aabbMax, mask, true,
+                      [&](std::uint32_t other, Vector3, Vector3) {
+                          if (other != slot && ShapesOverlap(self.shape, records[other].shape))
+                              out.push_back(other);
+                      });
+}
+
+bool PhysicsQueries::AnyTouching(const Records& records, Vector3 a, Vector3 b, float radius,
+                                 std::uint32_t mask, std::int32_t body) {
+    Refresh(records);
+    const Vector3 reach{radius, radius, radius};
+    const Vector3 lo = Vector3::Min(a, b) - reach, hi = Vector3::Max(a, b) + reach;
+    bool found = false;
+    for (QueryGrid& grid : _grids)
+        grid.Overlapping(lo, hi, mask, false, [&](std::uint32_t slot, Vector3, Vector3) {
+            const ColliderRecord& r = records[slot];
+            if (!found && (body < 0 || r.body != body) && SweptBallTouches(r.shape, a, b, radius))
+                found = true;
+        });
+    return found;
+}
+
+bool PhysicsQueries::SphereCast(const Records& records, Vector3 origin, Vector3 direction,
+                                float radius, float maxDistance, std::uint32_t mask,
+                                std::int32_t body, ShapeHit& hit) {
+    Refresh(records, false);  // dynamic bodies are not swept against
+    const Vector3 end = origin + direction * maxDistance;
+    const Vector3 reach{radius, radius, radius};
+    bool found = false;
+    _grids[0].Overlapping(Vector3::Min(origin, end) - reach, Vector3::Max(origin, end) + reach,
+                          mask, false, [&](std::uint32_t slot, Vector3, Vector3) {
+                          const ColliderRecord& r = records[slot];
+                          if (r.part || (body >= 0 && r.body == body)) return;
+                          ShapeHit h;
+                          if (SphereCastShape(r.shape, origin, direction, radius, maxDistance, h)) {
+                              hit = h;
+                              maxDistance = h.distance;
+                              found = true;
+                          }
+                      });
+    return found;
 }
 
 }  // namespace lf

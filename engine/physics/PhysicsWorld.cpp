@@ -96,14 +96,15 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (r.built) {
         if (r.part)
             DetachPart(r.body, slot);
-        else
+        else if (!r.trigger)
             _backend->DestroyStandalone(slot);
     }
+    if (r.trigger) std::erase(_triggers, slot);
     const std::uint32_t generation = r.generation + 1;
     r = ColliderRecord{};
     r.generation = generation;
     _freeColliders.push_back(slot);
-    _queries.Invalidate();
+    _queries.Changed(_colliders, slot);
     EndPairs(slot, c);
 }
 
@@ -143,12 +144,13 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     BodyRecord& r = _bodies[slot];
     r.rigidbody = &rb;
     r.layer = rb.GetGameObject().Layer();
+    r.velocity = rb._velocity;
+    r.angularVelocity = rb._angularVelocity;
     rb._slot = slot;
     const float dt = _engine.GetTime().FixedDeltaTime();
     _backend->CreateBody(slot,
                          {rb._mass, Damping(rb._drag, dt), Damping(rb._angularDrag, dt),
-                          rb._useGravity, rb._collisionDetection == CollisionDetectionMode::Continuous,
-                          rb._freezeRotation},
+                          rb._useGravity, rb._freezeRotation},
                          rb._velocity, rb._angularVelocity);
     QueueBody(slot);
     QueueCollidersOf(rb);
@@ -158,8 +160,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     const std::uint32_t slot = rb._slot;
     BodyRecord& r = _bodies[slot];
     if (r.rigidbody != &rb) return;
-    rb._velocity = _backend->Velocity(slot);
-    rb._angularVelocity = _backend->AngularVelocity(slot);
+    Land(slot);
+    rb._velocity = r.velocity;
+    rb._angularVelocity = r.angularVelocity;
     _backend->DestroyBody(slot);
     r = BodyRecord{};
     _freeBodies.push_back(slot);
@@ -167,7 +170,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     for (Collider* c : rb.GetGameObject().GetComponentsInChildren<Collider>(true))
         if (c->_world == this && _colliders[c->_slot].body == static_cast<std::int32_t>(slot)) {
             ColliderRecord& cr = _colliders[c->_slot];
-            if (cr.built && !cr.part) _backend->DestroyStandalone(c->_slot);
+            if (cr.built && !cr.part && !cr.trigger) _backend->DestroyStandalone(c->_slot);
             cr.built = false;
             cr.part = false;
             cr.body = -1;
@@ -189,28 +192,69 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& rb) {
     const float dt = _engine.GetTime().FixedDeltaTime();
     _backend->SetBodySettings(
         rb._slot, {rb._mass, Damping(rb._drag, dt), Damping(rb._angularDrag, dt), rb._useGravity,
-                   rb._collisionDetection == CollisionDetectionMode::Continuous, rb._freezeRotation});
+                   rb._freezeRotation});
 }
 
 Vector3 PhysicsWorld::BodyVelocity(const Rigidbody& rb) const {
-    return rb._isKinematic ? rb._velocity : _backend->Velocity(rb._slot);
+    if (rb._isKinematic) return rb._velocity;
+    const BodyRecord& b = _bodies[rb._slot];
+    return b.flying ? b.velocity : _backend->Velocity(rb._slot);
 }
 void PhysicsWorld::SetBodyVelocity(Rigidbody& rb, Vector3 v) {
-    if (!rb._isKinematic) _backend->SetVelocity(rb._slot, v);
+    if (rb._isKinematic) return;
+    BodyRecord& b = _bodies[rb._slot];
+    if (b.flying)
+        b.velocity = v;
+    else
+        _backend->SetVelocity(rb._slot, v);
 }
 Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody& rb) const {
-    return rb._isKinematic ? rb._angularVelocity : _backend->AngularVelocity(rb._slot);
+    if (rb._isKinematic) return rb._angularVelocity;
+    const BodyRecord& b = _bodies[rb._slot];
+    return b.flying ? b.angularVelocity : _backend->AngularVelocity(rb._slot);
 }
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody& rb, Vector3 v) {
-    if (!rb._isKinematic) _backend->SetAngularVelocity(rb._slot, v);
+    if (rb._isKinematic) return;
+    BodyRecord& b = _bodies[rb._slot];
+    if (b.flying)
+        b.angularVelocity = rb._freezeRotation ? Vector3::Zero() : v;
+    else
+        _backend->SetAngularVelocity(rb._slot, v);
 }
 void PhysicsWorld::AddBodyForce(Rigidbody& rb, Vector3 force, ForceMode mode) {
-    _backend->AddForce(rb._slot, force, mode);
+    BodyRecord& b = _bodies[rb._slot];
+    if (!b.flying) {
+        _backend->AddForce(rb._slot, force, mode);
+        return;
+    }
+    switch (mode) {
+        case ForceMode::Force:
+            b.force += force;
+            break;
+        case ForceMode::Acceleration:
+            b.force += force * rb._mass;
+            break;
+        case ForceMode::Impulse:
+            b.velocity += force / rb._mass;
+            break;
+        case ForceMode::VelocityChange:
+            b.velocity += force;
+            break;
+    }
 }
 bool PhysicsWorld::BodySleeping(const Rigidbody& rb) const {
-    return !rb._isKinematic && _backend->Sleeping(rb._slot);
+    return !rb._isKinematic && !_bodies[rb._slot].flying && _backend->Sleeping(rb._slot);
 }
-void PhysicsWorld::WakeBody(Rigidbody& rb) { _backend->WakeUp(rb._slot); }
+void PhysicsWorld::WakeBody(Rigidbody& rb) {
+    if (!_bodies[rb._slot].flying) _backend->WakeUp(rb._slot);
+}
+
+void PhysicsWorld::Land(std::uint32_t body) {
+    BodyRecord& b = _bodies[body];
+    if (b.flying) return;
+    _backend->Suspend(body, b.velocity, b.angularVelocity, b.force);
+    b.flying = true;
+}
 
 // ---- building -------------------------------------------------------------
 
@@ -263,48 +307,58 @@ void PhysicsWorld::BuildCollider(std::uint32_t slot) {
     if (r.built) {
         if (r.part)
             DetachPart(r.body, slot);
-        else
+        else if (!r.trigger)
             _backend->DestroyStandalone(slot);
     }
+    if (c.IsTrigger() != r.trigger || !r.built) {
+        std::erase(_triggers, slot);
+        if (c.IsTrigger()) _triggers.insert(std::lower_bound(_triggers.begin(), _triggers.end(), slot), slot);
+    }
     r.trigger = c.IsTrigger();
-    r.layer = c.GetGameObject().Layer();
-    r.pose = Pose::Of(c.GetTransform());
+    r.object = &c.GetGameObject();
+    r.transform = &c.GetTransform();
+    r.layer = r.object->Layer();
+    r.pose = Pose::Of(*r.transform);
     c.ComputeWorldShape(r.pose, r.shape);
     r.body = body;
     r.part = part;
     if (part) {
         _bodies[static_cast<std::size_t>(body)].parts.push_back(slot);
         QueueBody(static_cast<std::uint32_t>(body));
-    } else {
-        _backend->CreateStandalone(slot, r.shape, r.trigger, Group(r.layer), Mask(r.layer), body);
+    } else if (!r.trigger) {
+        // Trigger volumes stay out of Bullet: it would work out contact
+        // points (deep ones, at a cost) that nobody needs. FindTriggerTouches
+        // tests them instead.
+        _backend->CreateStandalone(slot, r.shape, false, Group(r.layer), Mask(r.layer), body);
     }
     r.built = true;
-    _queries.Invalidate();
+    _queries.Changed(_colliders, slot);
 }
 
 void PhysicsWorld::RefreshParts(BodyRecord& b) {
     for (std::uint32_t slot : b.parts) {
         ColliderRecord& r = _colliders[slot];
         // Queries go by each part's own layer; Bullet by the body's.
-        r.layer = r.collider->GetGameObject().Layer();
-        r.pose = Pose::Of(r.collider->GetTransform());
+        r.layer = r.object->Layer();
+        r.pose = Pose::Of(*r.transform);
         r.collider->ComputeWorldShape(r.pose, r.shape);
+        _queries.Changed(_colliders, slot);
     }
 }
 
 void PhysicsWorld::BuildBody(std::uint32_t body) {
     BodyRecord& b = _bodies[body];
     Rigidbody& rb = *b.rigidbody;
+    // Built out of Bullet; the next step puts it back if anything is near.
+    Land(body);
     b.dynamic = !rb._isKinematic;
     b.layer = rb.GetGameObject().Layer();
     b.pose = Pose::Of(rb.GetTransform());
     RefreshParts(b);
-    std::vector<BulletBackend::Part> parts;
-    parts.reserve(b.parts.size());
-    for (std::uint32_t slot : b.parts) parts.push_back({slot, _colliders[slot].shape});
-    _backend->BuildBody(body, parts, b.pose.position, b.pose.rotation, Group(b.layer),
-                        Mask(b.layer), b.dynamic);
-    _queries.Invalidate();
+    _parts.clear();
+    for (std::uint32_t slot : b.parts) _parts.push_back({slot, _colliders[slot].shape});
+    _backend->BuildBody(body, _parts, b.pose.position, b.pose.rotation, Group(b.layer),
+                        Mask(b.layer));
 }
 
 // ---- the step -------------------------------------------------------------
@@ -318,29 +372,31 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncColliders() {
-    bool moved = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         ColliderRecord& r = _colliders[i];
         if (!r.collider || r.part || !r.built) continue;
-        const GameObject& object = r.collider->GetGameObject();
         const auto slot = static_cast<std::uint32_t>(i);
-        if (object.Layer() != r.layer) {
-            r.layer = object.Layer();
-            _backend->SetStandaloneFilter(slot, Group(r.layer), Mask(r.layer));
-            moved = true;
+        bool changed = false;
+        if (r.object->Layer() != r.layer) {
+            r.layer = r.object->Layer();
+            if (!r.trigger) _backend->SetStandaloneFilter(slot, Group(r.layer), Mask(r.layer));
+            changed = true;
         }
-        const Pose pose = Pose::Of(object.GetTransform());
-        if (pose.SameAs(r.pose)) continue;
-        const bool rescaled = !(pose.scale == r.pose.scale);
-        r.pose = pose;
-        r.collider->ComputeWorldShape(pose, r.shape);
-        if (rescaled)
-            _backend->ReshapeStandalone(slot, r.shape);
-        else
-            _backend->MoveStandalone(slot, r.shape);
-        moved = true;
+        const Pose pose = Pose::Of(*r.transform);
+        if (!pose.SameAs(r.pose)) {
+            const bool rescaled = !(pose.scale == r.pose.scale);
+            r.pose = pose;
+            r.collider->ComputeWorldShape(pose, r.shape);
+            changed = true;
+            if (!r.trigger) {
+                if (rescaled)
+                    _backend->ReshapeStandalone(slot, r.shape);
+                else
+                    _backend->MoveStandalone(slot, r.shape);
+            }
+        }
+        if (changed) _queries.Changed(_colliders, slot);
     }
-    if (moved) _queries.Invalidate();
 }
 
 void PhysicsWorld::SyncBodies() {
@@ -352,7 +408,6 @@ void PhysicsWorld::SyncBodies() {
         if (object.Layer() != b.layer) {
             b.layer = object.Layer();
             _backend->SetBodyFilter(body, Group(b.layer), Mask(b.layer));
-            _queries.Invalidate();
         }
         const Pose pose = Pose::Of(object.GetTransform());
         if (pose.SameAs(b.pose)) continue;
@@ -362,9 +417,8 @@ void PhysicsWorld::SyncBodies() {
             continue;
         }
         b.pose = pose;
-        _backend->TeleportBody(body, pose.position, pose.rotation);
+        if (!b.flying) _backend->TeleportBody(body, pose.position, pose.rotation);
         RefreshParts(b);
-        _queries.Invalidate();
     }
 }
 
@@ -374,13 +428,124 @@ void PhysicsWorld::WriteBack() {
         if (!b.rigidbody || !b.dynamic) continue;
         Vector3 position;
         Quaternion rotation;
-        if (!_backend->ReadBodyPose(static_cast<std::uint32_t>(i), position, rotation)) continue;
+        if (b.flying) {
+            if (!b.flew) continue;
+            b.flew = false;
+            position = b.next.position;
+            rotation = b.next.rotation;
+        } else {
+            if (!_backend->ReadBodyPose(static_cast<std::uint32_t>(i), position, rotation)) continue;
+            if (b.rigidbody->_collisionDetection == CollisionDetectionMode::Continuous)
+                Sweep(static_cast<std::uint32_t>(i), position, rotation);
+        }
         Transform& t = b.rigidbody->GetTransform();
         t.SetPositionAndRotation(position, rotation);
         b.pose = Pose::Of(t);
         RefreshParts(b);
     }
-    _queries.Invalidate();
+}
+
+void PhysicsWorld::Sweep(std::uint32_t body, Vector3& position, Quaternion rotation) {
+    // A body that moved further than its own size this step may have passed
+    // through something: sweep a ball of that size along the way and stop
+    // it just inside the first thing in its path, where the next step's
+    // contact catches it.
+    BodyRecord& b = _bodies[body];
+    float radius = INFINITY;
+    for (std::uint32_t slot : b.parts) radius = std::min(radius, _colliders[slot].shape.InnerRadius());
+    if (b.parts.empty() || !(radius > 0)) return;
+    const Vector3 from = b.pose.position;
+    const Vector3 motion = position - from;
+    const float distance = motion.Magnitude();
+    if (distance <= radius) return;
+    const Vector3 direction = motion / distance;
+    ShapeHit hit;
+    if (!_queries.SphereCast(_colliders, from, direction, radius, distance,
+                             static_cast<std::uint32_t>(Mask(b.layer)), static_cast<std::int32_t>(body),
+                             hit))
+        return;
+    position = from + direction * std::min(distance, hit.distance + 0.1f * radius);
+    _backend->TeleportBody(body, position, rotation);
+}
+
+float PhysicsWorld::BodyReach(const BodyRecord& b) const {
+    float reach = 0;
+    for (std::uint32_t slot : b.parts) {
+        const WorldShape& s = _colliders[slot].shape;
+        reach = std::max(reach, (s.centre - b.pose.position).Magnitude() + s.boundRadius);
+    }
+    return reach;
+}
+
+void PhysicsWorld::PlanFlights(float dt) {
+    // Room kept around a flying body: anything closer and Bullet takes it.
+    constexpr float ROOM = 0.05f;
+    const Vector3 gravity = _settings.gravity;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        BodyRecord& b = _bodies[i];
+        if (!b.rigidbody || !b.dynamic) continue;
+        const auto body = static_cast<std::uint32_t>(i);
+        const Rigidbody& rb = *b.rigidbody;
+        Vector3 v = b.velocity, w = b.angularVelocity, force = b.force;
+        if (!b.flying) {
+            v = _backend->Velocity(body);
+            w = _backend->AngularVelocity(body);
+            force = _backend->PendingForce(body);
+        }
+        // Bullet's order: drag, then gravity and forces, then the move.
+        v *= 1.0f / (1.0f + rb._drag * dt);
+        w *= rb._freezeRotation ? 0.0f : 1.0f / (1.0f + rb._angularDrag * dt);
+        v += ((rb._useGravity ? gravity : Vector3::Zero()) + force / rb._mass) * dt;
+        const Vector3 from = b.pose.position, to = from + v * dt;
+        const bool near =
+            !b.parts.empty() &&
+            _queries.AnyTouching(_colliders, from, to, BodyReach(b) + ROOM,
+                                 static_cast<std::uint32_t>(Mask(b.layer)), static_cast<std::int32_t>(body));
+        if (near) {
+            // Bullet steps it from where it is, with the motion it has.
+            if (b.flying) {
+                _backend->Resume(body, b.pose.position, b.pose.rotation, b.velocity,
+                                 b.angularVelocity, b.force);
+                b.flying = false;
+                b.force = Vector3::Zero();
+            }
+            continue;
+        }
+        Land(body);
+        b.velocity = v;
+        b.angularVelocity = w;
+        b.force = Vector3::Zero();
+        b.flew = !(v == Vector3::Zero()) || !(w == Vector3::Zero());
+        if (!b.flew) continue;
+        // Turn by the angular velocity: q' = q + ½ (ω, 0) q dt, renormalised.
+        const Quaternion q = b.pose.rotation;
+        const Quaternion spin{w.x, w.y, w.z, 0};
+        Quaternion turn = spin * q;
+        Quaternion next{q.x + 0.5f * dt * turn.x, q.y + 0.5f * dt * turn.y,
+                        q.z + 0.5f * dt * turn.z, q.w + 0.5f * dt * turn.w};
+        b.next.position = to;
+        b.next.rotation = w == Vector3::Zero() ? q : next.Normalized();
+    }
+}
+
+void PhysicsWorld::FindTriggerTouches() {
+    _triggerTouches.clear();
+    for (std::uint32_t slot : _triggers) {
+        const ColliderRecord& r = _colliders[slot];
+        if (!r.collider || !r.built) continue;
+        _found.clear();
+        _queries.Touching(_colliders, slot, static_cast<std::uint32_t>(Mask(r.layer)), _found);
+        for (std::uint32_t other : _found) {
+            const ColliderRecord& o = _colliders[other];
+            if (o.trigger && other < slot) continue;  // found from the other side
+            if (r.body >= 0 && o.body == r.body) continue;  // parts of one body
+            TouchPair t;
+            t.a = std::min(slot, other);
+            t.b = std::max(slot, other);
+            t.key = TouchPair::Key(t.a, t.b);
+            _triggerTouches.push_back(t);
+        }
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -391,9 +556,16 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     SyncColliders();
     SyncBodies();
+    // Trigger overlaps where things stand at the start of the step, as
+    // Bullet finds its contacts.
+    FindTriggerTouches();
+    PlanFlights(dt);
     _backend->Step(dt);
     WriteBack();
     _backend->CollectTouches(TOUCH_REACH, _touches);
+    _touches.insert(_touches.end(), _triggerTouches.begin(), _triggerTouches.end());
+    std::sort(_touches.begin(), _touches.end(),
+              [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
     PrepareEvents();
     DispatchEvents();
 }

@@ -122,6 +122,14 @@ private:
     void SyncColliders();
     void SyncBodies();
     void WriteBack();
+    void Sweep(std::uint32_t body, Vector3& position, Quaternion rotation);
+    // Decides for each dynamic body whether it flies this step (nothing near:
+    // the world moves it) or Bullet steps it.
+    void PlanFlights(float dt);
+    float BodyReach(const BodyRecord& body) const;
+    // Takes a body out of Bullet, keeping its motion.
+    void Land(std::uint32_t body);
+    void FindTriggerTouches();
     void RefreshParts(BodyRecord& body);
     void PrepareEvents();
     void DispatchEvents();
@@ -148,14 +156,18 @@ private:
     std::vector<std::uint32_t> _freeBodies;
     std::vector<std::uint32_t> _queuedColliders;
     std::vector<std::uint32_t> _queuedBodies;
+    // Slots of the trigger volumes, in order.
+    std::vector<std::uint32_t> _triggers;
     ContactTracker _tracker;
     PhysicsQueries _queries;
     // Scratch lists kept between steps so a step allocates nothing.
     std::vector<TouchPair> _touches;
+    std::vector<TouchPair> _triggerTouches;
     std::vector<ContactTracker::Event> _events;
     std::vector<PendingEvent> _pending;
     std::vector<TouchContact> _contacts;
     std::vector<std::uint32_t> _found;
+    std::vector<BodyPart> _parts;
     Collision _collision;
     bool _dispatching = false;
 };

@@ -27,6 +27,11 @@ public:
     void Add(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
     // After the Adds: sorts them into columns.
     void Build();
+    // Updates an entry where it lies, if it stays in its column; false if it
+    // must move (or is not in the grid), which needs a rebuild.
+    bool Move(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
+    // Leaves an entry in place but never found.
+    void Remove(std::uint32_t id);
 
     // visit(id, boxMin, boxMax) once for every id on the mask whose box
     // overlaps [min, max].
@@ -47,13 +52,23 @@ private:
         Vector3 min, max;
         int level;  // LEVELS: too big for any grid
         int x, z;   // column
+        std::uint32_t bucket;
     };
     struct Columns {
         std::vector<std::uint32_t> id, bits, solidBits;  // solidBits: 0 for triggers
         std::vector<float> minX, minY, minZ, maxX, maxY, maxZ;
         void Resize(std::size_t n);
         void Set(std::size_t i, const Item& item);
+        void SetBox(std::size_t i, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
     };
+    // Which grid (LEVELS: the large list) and entry an id sits at.
+    struct Place {
+        int level = -1;
+        std::uint32_t index = 0;
+        int x = 0, z = 0;
+    };
+    // The grid and column an item of this box belongs in.
+    void Locate(Vector3 min, Vector3 max, int& level, int& x, int& z) const;
     struct Level {
         float cell = 0, inverse = 0;
         // The largest half width of its items: how far a search must widen.
@@ -68,7 +83,12 @@ private:
         std::vector<std::uint32_t> cursor;
         Columns entries;
         bool used = false;
-        int Column(float v) const { return static_cast<int>(std::floor(v * inverse)); }
+        // Floor without a library call.
+        int Column(float v) const {
+            const float f = v * inverse;
+            const int i = static_cast<int>(f);
+            return i - (f < static_cast<float>(i));
+        }
         std::uint32_t Bucket(int x, int z) const {
             if (dense) return static_cast<std::uint32_t>((x - minX) * rowLength + (z - minZ));
             return ((static_cast<std::uint32_t>(x) * 73856093u) ^
@@ -89,7 +109,12 @@ private:
 
     std::vector<Item> _items;
     Level _levels[LEVELS];
+    std::size_t _counts[LEVELS] = {};
+    std::size_t _largeCount = 0;
     Columns _large;
+    std::vector<Place> _places;  // by id
+    // Every entry's bits together: a query on none of them skips the grid.
+    std::uint32_t _bitsUnion = 0;
 };
 
 template <class Visit>
@@ -140,6 +165,7 @@ void QueryGrid::ScanColumns(int level, int x0, int x1, int z0, int z1, const int
 template <class Visit>
 void QueryGrid::Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool triggers,
                             Visit&& visit) {
+    if ((_bitsUnion & mask) == 0) return;
     auto report = [&](const Columns& c, std::uint32_t k) {
         visit(c.id[k], Vector3{c.minX[k], c.minY[k], c.minZ[k]},
               Vector3{c.maxX[k], c.maxY[k], c.maxZ[k]});
@@ -159,6 +185,7 @@ void QueryGrid::Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool t
 template <class Visit>
 void QueryGrid::AlongRay(Vector3 origin, Vector3 dir, float maxDistance, std::uint32_t mask,
                          bool triggers, Visit&& visit) {
+    if ((_bitsUnion & mask) == 0) return;
     float best = maxDistance;
     const Vector3 everywhere{INFINITY, INFINITY, INFINITY};
     Scan(_large, 0, static_cast<std::uint32_t>(_large.id.size()), -everywhere, everywhere, mask,

@@ -456,4 +456,130 @@ bool BoxCastShape(const BoxSweep& c, const WorldShape& s, ShapeHit& hit, float c
     return SweepBoxSegment(c, a, b, s.radius, clearUntil, hit);
 }
 
+namespace {
+
+// Squared distance between segments p1-q1 and p2-q2 (Ericson, 5.1.9).
+float SegmentSegmentSqrDistance(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+    const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+    float s = 0, t = 0;
+    if (a <= 1e-12f && e <= 1e-12f) return r.SqrMagnitude();
+    if (a <= 1e-12f) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = Dot(d1, r);
+        if (e <= 1e-12f) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = Dot(d1, d2), denom = a * e - b * b;
+            s = denom > 1e-12f ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).SqrMagnitude();
+}
+
+// Two boxes at rest: the 15 separating axes.
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    float r[3][3], ar[3][3], t[3];
+    const Vector3 delta = b.centre - a.centre;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Dot(a.axes[i], b.axes[j]);
+            ar[i][j] = std::abs(r[i][j]) + 1e-6f;
+        }
+        t[i] = Dot(delta, a.axes[i]);
+    }
+    const Vector3 ha = a.halfExtents, hb = b.halfExtents;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) > ha[i] + hb.x * ar[i][0] + hb.y * ar[i][1] + hb.z * ar[i][2])
+            return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) >
+            ha.x * ar[0][j] + ha.y * ar[1][j] + ha.z * ar[2][j] + hb[j])
+            return false;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) >
+                ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j] + hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1])
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ShapesOverlap(const WorldShape& first, const WorldShape& second) {
+    const bool swap = first.kind > second.kind;
+    const WorldShape& a = swap ? second : first;
+    const WorldShape& b = swap ? first : second;
+    if (a.kind == ShapeKind::Box) {
+        if (b.kind == ShapeKind::Box) return BoxesOverlap(a, b);
+        // A rounded segment (or point) against the box, in the box's frame.
+        const Vector3 p = ToLocal(a.axes, (b.kind == ShapeKind::Sphere ? b.centre : b.SegmentA()) - a.centre);
+        const Vector3 d = b.kind == ShapeKind::Sphere ? Vector3::Zero()
+                                                      : ToLocal(a.axes, b.SegmentB() - b.SegmentA());
+        return ClosestSegmentBox(p, d, a.halfExtents).sqrDistance <= b.radius * b.radius;
+    }
+    const float reach = a.radius + b.radius;
+    if (a.kind == ShapeKind::Sphere) {
+        if (b.kind == ShapeKind::Sphere) return (a.centre - b.centre).SqrMagnitude() <= reach * reach;
+        return (a.centre - ClosestOnSegment(a.centre, b.SegmentA(), b.SegmentB())).SqrMagnitude() <=
+               reach * reach;
+    }
+    return SegmentSegmentSqrDistance(a.SegmentA(), a.SegmentB(), b.SegmentA(), b.SegmentB()) <=
+           reach * reach;
+}
+
+bool SweptBallTouches(const WorldShape& s, Vector3 a, Vector3 b, float radius) {
+    switch (s.kind) {
+        case ShapeKind::Box: {
+            const Vector3 p = ToLocal(s.axes, a - s.centre), d = ToLocal(s.axes, b - a);
+            return ClosestSegmentBox(p, d, s.halfExtents).sqrDistance <= radius * radius;
+        }
+        case ShapeKind::Sphere: {
+            const float reach = radius + s.radius;
+            return (s.centre - ClosestOnSegment(s.centre, a, b)).SqrMagnitude() <= reach * reach;
+        }
+        case ShapeKind::Capsule: {
+            const float reach = radius + s.radius;
+            return SegmentSegmentSqrDistance(a, b, s.SegmentA(), s.SegmentB()) <= reach * reach;
+        }
+    }
+    return false;
+}
+
+bool SphereCastShape(const WorldShape& s, Vector3 origin, Vector3 direction, float radius,
+                     float maxDistance, ShapeHit& hit) {
+    if (s.kind == ShapeKind::Box) {
+        // The box coming at the ball instead: the same first contact.
+        BoxSweep box;
+        box.centre = s.centre;
+        for (int i = 0; i < 3; ++i) box.axes[i] = s.axes[i];
+        box.halfExtents = s.halfExtents;
+        box.direction = -direction;
+        box.maxDistance = maxDistance;
+        if (!SweepBoxSegment(box, origin, origin, radius, 0, hit)) return false;
+        hit.normal = -hit.normal;
+        hit.point = hit.point + direction * hit.distance;
+        return true;
+    }
+    // A ball against a ball or capsule is a ray against one grown by its radius.
+    WorldShape grown = s;
+    grown.radius += radius;
+    if (!RaycastShape(grown, origin, direction, maxDistance, hit)) return false;
+    hit.point = hit.point - hit.normal * radius;
+    return true;
+}
+
 }  // namespace lf

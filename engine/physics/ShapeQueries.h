@@ -36,5 +36,13 @@ bool SphereOverlapsShape(const WorldShape& shape, Vector3 centre, float radius);
 // not known; the search starts there.
 bool BoxCastShape(const BoxSweep& box, const WorldShape& shape, ShapeHit& hit,
                   float clearUntil = 0);
+// Whether a ball of `radius` anywhere on the segment a-b touches the shape.
+bool SweptBallTouches(const WorldShape& shape, Vector3 a, Vector3 b, float radius);
+// Whether two shapes at rest touch or overlap.
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
+// A ball of `radius` moving from `origin` along a unit direction. A shape it
+// already overlaps is not hit.
+bool SphereCastShape(const WorldShape& shape, Vector3 origin, Vector3 direction, float radius,
+                     float maxDistance, ShapeHit& hit);
 
 }  // namespace lf

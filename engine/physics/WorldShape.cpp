@@ -6,9 +6,13 @@
 namespace lf {
 
 void WorldShape::Finish() {
-    axes[0] = rotation * Vector3::Right();
-    axes[1] = rotation * Vector3::Up();
-    axes[2] = rotation * Vector3::Forward();
+    // The columns of the rotation matrix, from the (unit) quaternion at once.
+    const float x = rotation.x, y = rotation.y, z = rotation.z, w = rotation.w;
+    const float xx = x * x, yy = y * y, zz = z * z, xy = x * y, xz = x * z, yz = y * z;
+    const float wx = w * x, wy = w * y, wz = w * z;
+    axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+    axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+    axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
     Vector3 e;
     switch (kind) {
         case ShapeKind::Box:

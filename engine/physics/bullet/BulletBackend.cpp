@@ -86,7 +86,6 @@ struct BulletBackend::Body {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::uint32_t> parts;  // collider slots, in child order
     BodySettings settings;
-    float innerRadius = 0;
     bool inWorld = false;
     int group = 0, mask = 0;
 };
@@ -178,8 +177,22 @@ void BulletBackend::DestroyStandalone(std::uint32_t slot) {
 
 void BulletBackend::MoveStandalone(std::uint32_t slot, const WorldShape& shape) {
     Standalone& s = *_standalone[slot];
-    s.object->setWorldTransform(Placement(shape));
-    if (s.sleeping) _world->updateSingleAabb(s.object.get());
+    const btTransform at = Placement(shape);
+    s.object->setWorldTransform(at);
+    if (!s.sleeping) return;  // Bullet refreshes the boxes of awake objects itself
+    // A static collider that turns or shifts a little (a soldier facing the
+    // robot) keeps its broadphase box while the box still holds it; when it
+    // does not, the new box leaves room, so the broadphase, which is costly
+    // to tell, hears of it seldom.
+    btVector3 lo, hi;
+    s.shape->getAabb(at, lo, hi);
+    btBroadphaseProxy* proxy = s.object->getBroadphaseHandle();
+    if (proxy->m_aabbMin.x() <= lo.x() && proxy->m_aabbMin.y() <= lo.y() &&
+        proxy->m_aabbMin.z() <= lo.z() && proxy->m_aabbMax.x() >= hi.x() &&
+        proxy->m_aabbMax.y() >= hi.y() && proxy->m_aabbMax.z() >= hi.z())
+        return;
+    const btVector3 room = (hi - lo) * btScalar(0.25) + btVector3(0.05f, 0.05f, 0.05f);
+    _broadphase->setAabb(proxy, lo - room, hi + room, _dispatcher.get());
 }
 
 void BulletBackend::ReshapeStandalone(std::uint32_t slot, const WorldShape& shape) {
@@ -215,8 +228,10 @@ void BulletBackend::CreateBody(std::uint32_t index, const BodySettings& settings
     btRigidBody::btRigidBodyConstructionInfo info(settings.mass, nullptr, _placeholder.get(),
                                                   inertia);
     b->body = std::make_unique<btRigidBody>(info);
-    // Each body keeps its own gravity (none without useGravity).
-    b->body->setFlags(b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    // Each body keeps its own gravity (none without useGravity); and, as in
+    // most game physics, no gyroscopic torque.
+    b->body->setFlags((b->body->getFlags() | BT_DISABLE_WORLD_GRAVITY) &
+                      ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     b->body->setUserIndex(-1 - static_cast<int>(index));
     b->body->setUserIndex2(static_cast<int>(index));
     b->body->setLinearVelocity(Bt(velocity));
@@ -249,18 +264,10 @@ void BulletBackend::ApplySettings(Body& b) {
     if (s.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
     body.setGravity(s.useGravity ? Bt(_gravity) : btVector3(0, 0, 0));
     body.setDamping(s.linearDamping, s.angularDamping);
-    if (s.continuous && b.innerRadius > 0) {
-        // Sweep when a step moves the body further than its own size.
-        body.setCcdMotionThreshold(b.innerRadius);
-        body.setCcdSweptSphereRadius(b.innerRadius * 0.9f);
-    } else {
-        body.setCcdMotionThreshold(0);
-    }
 }
 
-void BulletBackend::BuildBody(std::uint32_t index, const std::vector<Part>& parts,
-                              Vector3 position, Quaternion rotation, int group, int mask,
-                              bool dynamic) {
+void BulletBackend::BuildBody(std::uint32_t index, const std::vector<BodyPart>& parts,
+                              Vector3 position, Quaternion rotation, int group, int mask) {
     Body& b = *_bodies[index];
     if (b.inWorld) {
         _world->removeRigidBody(b.body.get());
@@ -270,8 +277,6 @@ void BulletBackend::BuildBody(std::uint32_t index, const std::vector<Part>& part
     b.shapes.clear();
     b.compound.reset();
     b.parts.clear();
-    b.innerRadius = 0;
-    if (!dynamic) return;
     const btTransform at(Bt(rotation), Bt(position));
     btCollisionShape* shape = _placeholder.get();
     if (parts.empty()) {
@@ -283,33 +288,62 @@ void BulletBackend::BuildBody(std::uint32_t index, const std::vector<Part>& part
     } else {
         b.compound = std::make_unique<btCompoundShape>();
         const btTransform toLocal = at.inverse();
-        for (const Part& p : parts) {
+        for (const BodyPart& p : parts) {
             b.shapes.push_back(MakeShape(p.shape));
             b.compound->addChildShape(toLocal * Placement(p.shape), b.shapes.back().get());
         }
         shape = b.compound.get();
     }
-    for (const Part& p : parts) {
-        b.parts.push_back(p.slot);
-        const float r = p.shape.InnerRadius();
-        b.innerRadius = b.innerRadius == 0 ? r : std::min(b.innerRadius, r);
-    }
+    for (const BodyPart& p : parts) b.parts.push_back(p.slot);
     b.body->setCollisionShape(shape);
     b.body->setWorldTransform(at);
     b.body->setInterpolationWorldTransform(at);
     ApplySettings(b);
     b.group = group;
     b.mask = mask;
-    _world->addRigidBody(b.body.get(), group, mask);
-    b.body->activate(true);
+}
+
+void BulletBackend::Resume(std::uint32_t index, Vector3 position, Quaternion rotation,
+                           Vector3 velocity, Vector3 angularVelocity, Vector3 force) {
+    Body& b = *_bodies[index];
+    if (b.inWorld) return;
+    btRigidBody& body = *b.body;
+    const btTransform at(Bt(rotation), Bt(position));
+    body.setWorldTransform(at);
+    body.setInterpolationWorldTransform(at);
+    body.setLinearVelocity(Bt(velocity));
+    body.setAngularVelocity(Bt(angularVelocity));
+    body.setInterpolationLinearVelocity(Bt(velocity));
+    body.setInterpolationAngularVelocity(Bt(angularVelocity));
+    body.clearForces();
+    body.applyCentralForce(Bt(force));
+    _world->addRigidBody(&body, b.group, b.mask);
+    body.activate(true);
     b.inWorld = true;
+}
+
+void BulletBackend::Suspend(std::uint32_t index, Vector3& velocity, Vector3& angularVelocity,
+                            Vector3& force) {
+    Body& b = *_bodies[index];
+    velocity = Lf(b.body->getLinearVelocity());
+    angularVelocity = Lf(b.body->getAngularVelocity());
+    force = Lf(b.body->getTotalForce());
+    if (!b.inWorld) return;
+    _world->removeRigidBody(b.body.get());
+    b.body->clearForces();
+    b.inWorld = false;
+}
+
+Vector3 BulletBackend::PendingForce(std::uint32_t index) const {
+    return Lf(_bodies[index]->body->getTotalForce());
 }
 
 void BulletBackend::SetBodyFilter(std::uint32_t index, int group, int mask) {
     Body& b = *_bodies[index];
-    if (!b.inWorld || b.parts.empty()) return;
+    if (b.parts.empty()) return;
     b.group = group;
     b.mask = mask;
+    if (!b.inWorld) return;
     _world->removeRigidBody(b.body.get());
     _world->addRigidBody(b.body.get(), group, mask);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldShape.h"
@@ -20,10 +21,11 @@ class btSphereShape;
 
 namespace lf {
 
-// The Bullet side of the physics world: one collision object per collider
-// that stands alone (static, kinematic or trigger) and one rigid body per
-// dynamic Rigidbody, all addressed by the world's slot numbers. No Bullet
-// type leaves this folder.
+// The Bullet side of the physics world: one collision object per solid
+// collider that stands alone (static or kinematic) and one rigid body per
+// dynamic Rigidbody, all addressed by the world's slot numbers. Trigger
+// volumes and fast bodies' sweeps are the world's own. No Bullet type leaves
+// this folder.
 class BulletBackend {
 public:
     struct BodySettings {
@@ -31,12 +33,7 @@ public:
         float linearDamping = 0;
         float angularDamping = 0;
         bool useGravity = true;
-        bool continuous = false;
         bool freezeRotation = false;
-    };
-    struct Part {
-        std::uint32_t slot;
-        WorldShape shape;
     };
 
     explicit BulletBackend(Vector3 gravity);
@@ -60,13 +57,20 @@ public:
                     Vector3 angularVelocity);
     void DestroyBody(std::uint32_t body);
     void SetBodySettings(std::uint32_t body, const BodySettings& settings);
-    // Builds the body from its solid parts at the given pose and puts it in
-    // the world; not dynamic takes it out (its colliders then stand alone).
-    void BuildBody(std::uint32_t body, const std::vector<Part>& parts, Vector3 position,
-                   Quaternion rotation, int group, int mask, bool dynamic);
+    // Builds the body's shape from its solid parts at the given pose, out of
+    // the world.
+    void BuildBody(std::uint32_t body, const std::vector<BodyPart>& parts, Vector3 position,
+                   Quaternion rotation, int group, int mask);
+    // Into the world with this state, for a step near other things.
+    void Resume(std::uint32_t body, Vector3 position, Quaternion rotation, Vector3 velocity,
+                Vector3 angularVelocity, Vector3 force);
+    // Out of the world (if in), giving back its velocities and pending force.
+    void Suspend(std::uint32_t body, Vector3& velocity, Vector3& angularVelocity, Vector3& force);
+    // Force added since the last step.
+    Vector3 PendingForce(std::uint32_t body) const;
     void SetBodyFilter(std::uint32_t body, int group, int mask);
     void TeleportBody(std::uint32_t body, Vector3 position, Quaternion rotation);
-    // False while the body sleeps or is out of the world: nothing moved.
+    // False while the body sleeps or is out of the world: Bullet moved nothing.
     bool ReadBodyPose(std::uint32_t body, Vector3& position, Quaternion& rotation) const;
     Vector3 Velocity(std::uint32_t body) const;
     void SetVelocity(std::uint32_t body, Vector3 velocity);
