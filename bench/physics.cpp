@@ -62,7 +62,8 @@ bool Outside(float x, float z) { return x < -2 || x > WIDTH + 2 || z < -2 || z >
 // The scene built on the engine.
 struct EngineWorld {
     EngineWorld() : engine(lf::EngineOptions{.echoLog = false}) {
-        engine.Provide(std::make_unique<lf::Layers>(std::vector<std::string>{"Default", "Enemy", "Bullet"}));
+        engine.Provide(
+            std::make_unique<lf::Layers>(std::vector<std::string>{"Default", "Enemy", "Bullet"}));
         lf::PhysicsSettings settings;
         settings.SetCollide(ENEMY, ENEMY, false);
         settings.SetCollide(BULLET, BULLET, false);
@@ -131,16 +132,20 @@ struct EngineWorld {
 // write it: move the kinematic bodies, step, read the contacts.
 struct BulletWorld {
     BulletWorld()
-        : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration),
-          capsule(0.4f, 1.0f), box(btVector3(0.5f, 1, 0.5f)), sphere(0.1f) {
+        : dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration),
+          capsule(0.4f, 1.0f),
+          box(btVector3(0.5f, 1, 0.5f)),
+          sphere(0.1f) {
         world.setGravity(btVector3(0, 0, 0));
         world.setForceUpdateAllAabbs(false);
         for (int i = 0; i < KINEMATIC; ++i) {
             btRigidBody::btRigidBodyConstructionInfo info(
                 0, nullptr, i % 2 ? static_cast<btCollisionShape*>(&capsule) : &box);
             auto body = std::make_unique<btRigidBody>(info);
-            body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setCollisionFlags(
+                (body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(body.get(), 1 << ENEMY, 1 << BULLET);
             kinematic.push_back(std::move(body));
@@ -173,7 +178,8 @@ struct BulletWorld {
             KinematicPose(i, t, x, z, yaw);
             btQuaternion q;
             q.setEuler(yaw * SIMD_RADS_PER_DEG, 0, 0);
-            kinematic[static_cast<std::size_t>(i)]->setWorldTransform(btTransform(q, btVector3(x, 1, z)));
+            kinematic[static_cast<std::size_t>(i)]->setWorldTransform(
+                btTransform(q, btVector3(x, 1, z)));
         }
         for (auto& b : bullets) {
             const btVector3 p = b->getWorldTransform().getOrigin();
@@ -215,14 +221,20 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) w.Step();
     benchmark::DoNotOptimize(w.steps);
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(REPEATS)->DisplayAggregatesOnly();
+BENCHMARK(BM_PhysicsStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(REPEATS)
+    ->DisplayAggregatesOnly();
 
 void BM_BulletStep(benchmark::State& state) {
     BulletWorld w;
     for (auto _ : state) w.Step();
     benchmark::DoNotOptimize(w.touching);
 }
-BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond)->Repetitions(REPEATS)->DisplayAggregatesOnly();
+BENCHMARK(BM_BulletStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(REPEATS)
+    ->DisplayAggregatesOnly();
 
 // The two side by side, step for step, so a busy machine slows both alike:
 // the ratio of their times is the engine's cost over Bullet's own.
@@ -242,7 +254,10 @@ void BM_StepRatio(benchmark::State& state) {
     }
     state.counters["ratio"] = oursSeconds / rawSeconds;
 }
-BENCHMARK(BM_StepRatio)->Unit(benchmark::kMicrosecond)->Repetitions(REPEATS)->DisplayAggregatesOnly();
+BENCHMARK(BM_StepRatio)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(REPEATS)
+    ->DisplayAggregatesOnly();
 
 // Box casts of 3 m the size of the robot's stop detector, from random points
 // of the field in random directions.
@@ -258,7 +273,8 @@ void BM_BoxCasts(benchmark::State& state) {
     for (int i = 0; i < CASTS; ++i) {
         const float a = unit(rng) * 6.2831853f;
         const lf::Vector3 direction{std::cos(a), 0, std::sin(a)};
-        casts.push_back({{unit(rng) * WIDTH, 1, unit(rng) * DEPTH}, direction,
+        casts.push_back({{unit(rng) * WIDTH, 1, unit(rng) * DEPTH},
+                         direction,
                          lf::Quaternion::LookRotation(direction)});
     }
     const lf::LayerMask mask = lf::LayerMask::Layer(ENEMY);
@@ -267,9 +283,13 @@ void BM_BoxCasts(benchmark::State& state) {
         for (const Cast& c : casts)
             hits += w.world->BoxCast(c.from, {0.5f, 1, 0.5f}, c.direction, c.orientation, 3, mask)
                         .has_value();
-    state.counters["hit_share"] = static_cast<double>(hits) / (static_cast<double>(state.iterations()) * CASTS);
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * CASTS);
 }
-BENCHMARK(BM_BoxCasts)->Unit(benchmark::kMillisecond)->Repetitions(REPEATS)->DisplayAggregatesOnly();
+BENCHMARK(BM_BoxCasts)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(REPEATS)
+    ->DisplayAggregatesOnly();
 
 void BM_Raycasts(benchmark::State& state) {
     EngineWorld w;
@@ -282,7 +302,8 @@ void BM_Raycasts(benchmark::State& state) {
     }
     long hits = 0;
     for (auto _ : state)
-        for (const auto& [from, direction] : rays) hits += w.world->Raycast(from, direction, 30).has_value();
+        for (const auto& [from, direction] : rays)
+            hits += w.world->Raycast(from, direction, 30).has_value();
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_Raycasts)->Unit(benchmark::kMillisecond);

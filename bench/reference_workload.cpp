@@ -11,6 +11,7 @@
 // velocities are scaled by (1/60) / 0.02: a bullet moves 40/60 m a step, as
 // in the peer, and each of the 3600 steps does the same work.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -233,9 +233,11 @@ Result RunWorkload() {
     {
         Engine engine(EngineOptions{root.string(), 7, false});
         auto robotBullet = engine.Get<AssetLibrary>().LoadTemplate("templates/robot_bullet.json");
-        auto soldierBullet = engine.Get<AssetLibrary>().LoadTemplate("templates/soldier_bullet.json");
+        auto soldierBullet =
+            engine.Get<AssetLibrary>().LoadTemplate("templates/soldier_bullet.json");
         if (!robotBullet || !soldierBullet) {
-            std::fprintf(stderr, "%s\n", (robotBullet ? soldierBullet : robotBullet).Error().c_str());
+            std::fprintf(stderr, "%s\n",
+                         (robotBullet ? soldierBullet : robotBullet).Error().c_str());
             std::filesystem::remove_all(root);
             return result;
         }
@@ -275,7 +277,8 @@ Result RunWorkload() {
         const auto t0 = std::chrono::steady_clock::now();
         for (int frame = 0; frame < FRAMES; ++frame) engine.Tick(0.02f);
         result.wallMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
     }
     std::filesystem::remove_all(root);
     return result;

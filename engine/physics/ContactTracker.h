@@ -45,7 +45,8 @@ public:
     // `touches` sorted by key; isTrigger(slot) tells the kind of a new pair.
     // Appends this step's events in key order.
     template <class IsTrigger>
-    void Update(const std::vector<TouchPair>& touches, IsTrigger&& isTrigger, std::vector<Event>& out);
+    void Update(const std::vector<TouchPair>& touches, IsTrigger&& isTrigger,
+                std::vector<Event>& out);
     // The enter of this pair has been sent; its end will send an exit.
     void MarkEntered(std::uint64_t key);
     // Forgets the pairs of a collider leaving the world; appends the trigger

@@ -20,8 +20,8 @@ constexpr float FAR = 1e6f;
 // overlaps the bounding box [lo, hi]; false if it never does within `length`.
 // `inverse` is 1 / dir per axis (huge along axes the cast does not move on,
 // which turns a miss on that axis into an empty span).
-[[gnu::always_inline]] inline bool BoxesMeet(Vector3 lo, Vector3 hi, Vector3 half, Vector3 origin, Vector3 inverse, float length,
-               float& enter) {
+[[gnu::always_inline]] inline bool BoxesMeet(Vector3 lo, Vector3 hi, Vector3 half, Vector3 origin,
+                                             Vector3 inverse, float length, float& enter) {
     float t0 = 0, t1 = length;
     for (int k = 0; k < 3; ++k) {
         float ta = (lo[k] - half[k] - origin[k]) * inverse[k];
@@ -37,8 +37,8 @@ constexpr float FAR = 1e6f;
 // Whether a ball of `reach` around `centre` can meet the segment from
 // `origin` along `dir` for `length`; if so, `earliest` is where the segment
 // first comes within reach of it.
-[[gnu::always_inline]] inline bool WithinReach(Vector3 centre, float reach, Vector3 origin, Vector3 dir, float length,
-                 float& earliest) {
+[[gnu::always_inline]] inline bool WithinReach(Vector3 centre, float reach, Vector3 origin,
+                                               Vector3 dir, float length, float& earliest) {
     const Vector3 m = centre - origin;
     const float along = Vector3::Dot(m, dir);
     const float clamped = std::clamp(along, 0.0f, length);
@@ -113,18 +113,19 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(const Records& records, Vector
     std::optional<RaycastHit> best;
     float bestDistance = maxDistance;
     for (QueryGrid& grid : _grids)
-    grid.AlongRay(origin, dir, bestDistance, mask, hitTriggers, [&](std::uint32_t slot) {
-        const ColliderRecord& r = records[slot];
-        ShapeHit hit;
-        float earliest;
-        if (WithinReach(r.shape.centre, r.shape.boundRadius, origin, dir, bestDistance, earliest) &&
-            RaycastShape(r.shape, origin, dir, bestDistance, hit) &&
-            (!best || hit.distance < bestDistance)) {
-            bestDistance = hit.distance;
-            best = RaycastHit{hit.point, hit.normal, hit.distance, r.collider};
-        }
-        return bestDistance;
-    });
+        grid.AlongRay(origin, dir, bestDistance, mask, hitTriggers, [&](std::uint32_t slot) {
+            const ColliderRecord& r = records[slot];
+            ShapeHit hit;
+            float earliest;
+            if (WithinReach(r.shape.centre, r.shape.boundRadius, origin, dir, bestDistance,
+                            earliest) &&
+                RaycastShape(r.shape, origin, dir, bestDistance, hit) &&
+                (!best || hit.distance < bestDistance)) {
+                bestDistance = hit.distance;
+                best = RaycastHit{hit.point, hit.normal, hit.distance, r.collider};
+            }
+            return bestDistance;
+        });
     return best;
 }
 
@@ -155,19 +156,19 @@ std::optional<RaycastHit> PhysicsQueries::BoxCast(const Records& records, Vector
         inverse[k] = std::abs(box.direction[k]) < 1e-9f ? 1e30f : 1.0f / box.direction[k];
     _candidates.clear();
     for (QueryGrid& grid : _grids)
-    grid.Overlapping(Vector3::Min(centre, end) - reach, Vector3::Max(centre, end) + reach, mask,
-                       hitTriggers,
-                       [&](std::uint32_t slot, Vector3 lo, Vector3 hi) {
-                           float boxes;
-                           if (BoxesMeet(lo, hi, reach, centre, inverse, box.maxDistance, boxes))
-                               _candidates.push_back({boxes, slot});
-                       });
+        grid.Overlapping(Vector3::Min(centre, end) - reach, Vector3::Max(centre, end) + reach, mask,
+                         hitTriggers, [&](std::uint32_t slot, Vector3 lo, Vector3 hi) {
+                             float boxes;
+                             if (BoxesMeet(lo, hi, reach, centre, inverse, box.maxDistance, boxes))
+                                 _candidates.push_back({boxes, slot});
+                         });
     // A handful at most: insertion sort.
     for (std::size_t i = 1; i < _candidates.size(); ++i) {
         const Candidate c = _candidates[i];
         std::size_t j = i;
-        for (; j > 0 && (_candidates[j - 1].earliest > c.earliest ||
-                         (_candidates[j - 1].earliest == c.earliest && _candidates[j - 1].slot > c.slot));
+        for (; j > 0 &&
+               (_candidates[j - 1].earliest > c.earliest ||
+                (_candidates[j - 1].earliest == c.earliest && _candidates[j - 1].slot > c.slot));
              --j)
             _candidates[j] = _candidates[j - 1];
         _candidates[j] = c;
@@ -177,7 +178,8 @@ std::optional<RaycastHit> PhysicsQueries::BoxCast(const Records& records, Vector
         if (best && c.earliest > best->distance) break;
         const ColliderRecord& r = records[c.slot];
         ShapeHit hit;
-        if (BoxCastShape(box, r.shape, hit, c.earliest) && (!best || hit.distance < best->distance)) {
+        if (BoxCastShape(box, r.shape, hit, c.earliest) &&
+            (!best || hit.distance < best->distance)) {
             best = RaycastHit{hit.point, hit.normal, hit.distance, r.collider};
             box.maxDistance = hit.distance;
         }
@@ -193,11 +195,11 @@ void PhysicsQueries::OverlapSphere(const Records& records, Vector3 centre, float
     const std::size_t first = out.size();
     const Vector3 reach{radius, radius, radius};
     for (QueryGrid& grid : _grids)
-    grid.Overlapping(centre - reach, centre + reach, mask, hitTriggers,
-                      [&](std::uint32_t slot, Vector3, Vector3) {
-                          if (SphereOverlapsShape(records[slot].shape, centre, radius))
-                              out.push_back(slot);
-                      });
+        grid.Overlapping(centre - reach, centre + reach, mask, hitTriggers,
+                         [&](std::uint32_t slot, Vector3, Vector3) {
+                             if (SphereOverlapsShape(records[slot].shape, centre, radius))
+                                 out.push_back(slot);
+                         });
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
@@ -206,11 +208,11 @@ void PhysicsQueries::Touching(const Records& records, std::uint32_t slot, std::u
     Refresh(records);
     const ColliderRecord& self = records[slot];
     for (QueryGrid& grid : _grids)
-    grid.Overlapping(self.shape.aabbMin, self.shape.aabbMax, mask, true,
-                      [&](std::uint32_t other, Vector3, Vector3) {
-                          if (other != slot && ShapesOverlap(self.shape, records[other].shape))
-                              out.push_back(other);
-                      });
+        grid.Overlapping(self.shape.aabbMin, self.shape.aabbMax, mask, true,
+                         [&](std::uint32_t other, Vector3, Vector3) {
+                             if (other != slot && ShapesOverlap(self.shape, records[other].shape))
+                                 out.push_back(other);
+                         });
 }
 
 bool PhysicsQueries::AnyTouching(const Records& records, Vector3 a, Vector3 b, float radius,
@@ -235,17 +237,18 @@ bool PhysicsQueries::SphereCast(const Records& records, Vector3 origin, Vector3 
     const Vector3 end = origin + direction * maxDistance;
     const Vector3 reach{radius, radius, radius};
     bool found = false;
-    _grids[0].Overlapping(Vector3::Min(origin, end) - reach, Vector3::Max(origin, end) + reach,
-                          mask, false, [&](std::uint32_t slot, Vector3, Vector3) {
-                          const ColliderRecord& r = records[slot];
-                          if (r.part || (body >= 0 && r.body == body)) return;
-                          ShapeHit h;
-                          if (SphereCastShape(r.shape, origin, direction, radius, maxDistance, h)) {
-                              hit = h;
-                              maxDistance = h.distance;
-                              found = true;
-                          }
-                      });
+    _grids[0].Overlapping(
+        Vector3::Min(origin, end) - reach, Vector3::Max(origin, end) + reach, mask, false,
+        [&](std::uint32_t slot, Vector3, Vector3) {
+            const ColliderRecord& r = records[slot];
+            if (r.part || (body >= 0 && r.body == body)) return;
+            ShapeHit h;
+            if (SphereCastShape(r.shape, origin, direction, radius, maxDistance, h)) {
+                hit = h;
+                maxDistance = h.distance;
+                found = true;
+            }
+        });
     return found;
 }
 

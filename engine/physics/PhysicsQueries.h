@@ -43,8 +43,8 @@ public:
                   std::vector<std::uint32_t>& out);
     // Whether any solid collider on the mask, other than those of `body`,
     // touches a ball of `radius` anywhere on the segment a-b.
-    bool AnyTouching(const Records& records, Vector3 a, Vector3 b, float radius,
-                     std::uint32_t mask, std::int32_t body);
+    bool AnyTouching(const Records& records, Vector3 a, Vector3 b, float radius, std::uint32_t mask,
+                     std::int32_t body);
     // The first solid collider a ball moving along a unit direction hits,
     // leaving out dynamic bodies and the colliders of `body` (for fast
     // bodies' sweeps); false if none.

@@ -72,8 +72,7 @@ Expected<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const 
                                                  const std::string& file) {
     using Result = Expected<PhysicsSettings>;
     const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object())
-        return Result::Failure(file + ": not a JSON object");
+    if (j.is_discarded() || !j.is_object()) return Result::Failure(file + ": not a JSON object");
     PhysicsSettings s;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
@@ -97,7 +96,8 @@ Expected<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const 
         for (std::size_t i = 0; i < it->size(); ++i) {
             const std::string why = ApplyPair(s, layers, (*it)[i], std::string(key) == "collide");
             if (!why.empty())
-                return Result::Failure(file + ": \"" + key + "\"[" + std::to_string(i) + "]: " + why);
+                return Result::Failure(file + ": \"" + key + "\"[" + std::to_string(i) +
+                                       "]: " + why);
         }
     }
     return s;

@@ -41,7 +41,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : _engine(engine),
       _layers(engine.Get<Layers>()),
       _settings(settings),
-      _backend(std::make_unique<BulletBackend>(settings.gravity)) {}
+      _backend(std::make_unique<BulletBackend>(settings.gravity)),
+      _events(_colliders, _bodies),
+      _flights(_colliders, _bodies, _queries, *_backend, _settings) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Colliders left behind (a replaced world) must not call into this one.
@@ -68,9 +70,7 @@ int PhysicsWorld::Group(int layer) const {
     return static_cast<int>(layer >= 0 && layer < 32 ? 1u << layer : 0u);
 }
 
-int PhysicsWorld::Mask(int layer) const {
-    return static_cast<int>(_settings.CollisionMask(layer));
-}
+int PhysicsWorld::Mask(int layer) const { return static_cast<int>(_settings.CollisionMask(layer)); }
 
 // ---- registration ---------------------------------------------------------
 
@@ -116,20 +116,8 @@ void PhysicsWorld::ColliderTriggerChanged(Collider& c) {
 }
 
 void PhysicsWorld::EndPairs(std::uint32_t slot, Collider& c) {
-    std::vector<std::uint64_t> owed;
-    _tracker.Remove(slot, owed);
     // Unloading a scene tells nobody.
-    if (owed.empty() || &c.GetScene() != _engine.ActiveScene()) return;
-    for (std::uint64_t key : owed) {
-        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
-        const std::uint32_t otherSlot = a == slot ? b : a;
-        Collider* other = _colliders[otherSlot].collider;
-        if (!other) continue;
-        const std::uint32_t otherGeneration = _colliders[otherSlot].generation;
-        if (Active(c)) Send(c, [&](Behaviour& s) { s.OnTriggerExit(*other); });
-        if (Live(otherSlot, otherGeneration) && Active(*other))
-            Send(*other, [&](Behaviour& s) { s.OnTriggerExit(c); });
-    }
+    _events.End(slot, c, &c.GetScene() == _engine.ActiveScene());
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -160,7 +148,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     const std::uint32_t slot = rb._slot;
     BodyRecord& r = _bodies[slot];
     if (r.rigidbody != &rb) return;
-    Land(slot);
+    _flights.Land(slot);
     rb._velocity = r.velocity;
     rb._angularVelocity = r.angularVelocity;
     _backend->DestroyBody(slot);
@@ -249,13 +237,6 @@ void PhysicsWorld::WakeBody(Rigidbody& rb) {
     if (!_bodies[rb._slot].flying) _backend->WakeUp(rb._slot);
 }
 
-void PhysicsWorld::Land(std::uint32_t body) {
-    BodyRecord& b = _bodies[body];
-    if (b.flying) return;
-    _backend->Suspend(body, b.velocity, b.angularVelocity, b.force);
-    b.flying = true;
-}
-
 // ---- building -------------------------------------------------------------
 
 void PhysicsWorld::Queue(std::uint32_t slot) {
@@ -312,7 +293,8 @@ void PhysicsWorld::BuildCollider(std::uint32_t slot) {
     }
     if (c.IsTrigger() != r.trigger || !r.built) {
         std::erase(_triggers, slot);
-        if (c.IsTrigger()) _triggers.insert(std::lower_bound(_triggers.begin(), _triggers.end(), slot), slot);
+        if (c.IsTrigger())
+            _triggers.insert(std::lower_bound(_triggers.begin(), _triggers.end(), slot), slot);
     }
     r.trigger = c.IsTrigger();
     r.object = &c.GetGameObject();
@@ -329,7 +311,7 @@ void PhysicsWorld::BuildCollider(std::uint32_t slot) {
         // Trigger volumes stay out of Bullet: it would work out contact
         // points (deep ones, at a cost) that nobody needs. FindTriggerTouches
         // tests them instead.
-        _backend->CreateStandalone(slot, r.shape, false, Group(r.layer), Mask(r.layer), body);
+        _backend->CreateStandalone(slot, r.shape, Group(r.layer), Mask(r.layer), body);
     }
     r.built = true;
     _queries.Changed(_colliders, slot);
@@ -350,7 +332,7 @@ void PhysicsWorld::BuildBody(std::uint32_t body) {
     BodyRecord& b = _bodies[body];
     Rigidbody& rb = *b.rigidbody;
     // Built out of Bullet; the next step puts it back if anything is near.
-    Land(body);
+    _flights.Land(body);
     b.dynamic = !rb._isKinematic;
     b.layer = rb.GetGameObject().Layer();
     b.pose = Pose::Of(rb.GetTransform());
@@ -434,97 +416,15 @@ void PhysicsWorld::WriteBack() {
             position = b.next.position;
             rotation = b.next.rotation;
         } else {
-            if (!_backend->ReadBodyPose(static_cast<std::uint32_t>(i), position, rotation)) continue;
+            if (!_backend->ReadBodyPose(static_cast<std::uint32_t>(i), position, rotation))
+                continue;
             if (b.rigidbody->_collisionDetection == CollisionDetectionMode::Continuous)
-                Sweep(static_cast<std::uint32_t>(i), position, rotation);
+                _flights.Sweep(static_cast<std::uint32_t>(i), position, rotation);
         }
         Transform& t = b.rigidbody->GetTransform();
         t.SetPositionAndRotation(position, rotation);
         b.pose = Pose::Of(t);
         RefreshParts(b);
-    }
-}
-
-void PhysicsWorld::Sweep(std::uint32_t body, Vector3& position, Quaternion rotation) {
-    // A body that moved further than its own size this step may have passed
-    // through something: sweep a ball of that size along the way and stop
-    // it just inside the first thing in its path, where the next step's
-    // contact catches it.
-    BodyRecord& b = _bodies[body];
-    float radius = INFINITY;
-    for (std::uint32_t slot : b.parts) radius = std::min(radius, _colliders[slot].shape.InnerRadius());
-    if (b.parts.empty() || !(radius > 0)) return;
-    const Vector3 from = b.pose.position;
-    const Vector3 motion = position - from;
-    const float distance = motion.Magnitude();
-    if (distance <= radius) return;
-    const Vector3 direction = motion / distance;
-    ShapeHit hit;
-    if (!_queries.SphereCast(_colliders, from, direction, radius, distance,
-                             static_cast<std::uint32_t>(Mask(b.layer)), static_cast<std::int32_t>(body),
-                             hit))
-        return;
-    position = from + direction * std::min(distance, hit.distance + 0.1f * radius);
-    _backend->TeleportBody(body, position, rotation);
-}
-
-float PhysicsWorld::BodyReach(const BodyRecord& b) const {
-    float reach = 0;
-    for (std::uint32_t slot : b.parts) {
-        const WorldShape& s = _colliders[slot].shape;
-        reach = std::max(reach, (s.centre - b.pose.position).Magnitude() + s.boundRadius);
-    }
-    return reach;
-}
-
-void PhysicsWorld::PlanFlights(float dt) {
-    // Room kept around a flying body: anything closer and Bullet takes it.
-    constexpr float ROOM = 0.05f;
-    const Vector3 gravity = _settings.gravity;
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        BodyRecord& b = _bodies[i];
-        if (!b.rigidbody || !b.dynamic) continue;
-        const auto body = static_cast<std::uint32_t>(i);
-        const Rigidbody& rb = *b.rigidbody;
-        Vector3 v = b.velocity, w = b.angularVelocity, force = b.force;
-        if (!b.flying) {
-            v = _backend->Velocity(body);
-            w = _backend->AngularVelocity(body);
-            force = _backend->PendingForce(body);
-        }
-        // Bullet's order: drag, then gravity and forces, then the move.
-        v *= 1.0f / (1.0f + rb._drag * dt);
-        w *= rb._freezeRotation ? 0.0f : 1.0f / (1.0f + rb._angularDrag * dt);
-        v += ((rb._useGravity ? gravity : Vector3::Zero()) + force / rb._mass) * dt;
-        const Vector3 from = b.pose.position, to = from + v * dt;
-        const bool near =
-            !b.parts.empty() &&
-            _queries.AnyTouching(_colliders, from, to, BodyReach(b) + ROOM,
-                                 static_cast<std::uint32_t>(Mask(b.layer)), static_cast<std::int32_t>(body));
-        if (near) {
-            // Bullet steps it from where it is, with the motion it has.
-            if (b.flying) {
-                _backend->Resume(body, b.pose.position, b.pose.rotation, b.velocity,
-                                 b.angularVelocity, b.force);
-                b.flying = false;
-                b.force = Vector3::Zero();
-            }
-            continue;
-        }
-        Land(body);
-        b.velocity = v;
-        b.angularVelocity = w;
-        b.force = Vector3::Zero();
-        b.flew = !(v == Vector3::Zero()) || !(w == Vector3::Zero());
-        if (!b.flew) continue;
-        // Turn by the angular velocity: q' = q + ½ (ω, 0) q dt, renormalised.
-        const Quaternion q = b.pose.rotation;
-        const Quaternion spin{w.x, w.y, w.z, 0};
-        Quaternion turn = spin * q;
-        Quaternion next{q.x + 0.5f * dt * turn.x, q.y + 0.5f * dt * turn.y,
-                        q.z + 0.5f * dt * turn.z, q.w + 0.5f * dt * turn.w};
-        b.next.position = to;
-        b.next.rotation = w == Vector3::Zero() ? q : next.Normalized();
     }
 }
 
@@ -537,7 +437,7 @@ void PhysicsWorld::FindTriggerTouches() {
         _queries.Touching(_colliders, slot, static_cast<std::uint32_t>(Mask(r.layer)), _found);
         for (std::uint32_t other : _found) {
             const ColliderRecord& o = _colliders[other];
-            if (o.trigger && other < slot) continue;  // found from the other side
+            if (o.trigger && other < slot) continue;        // found from the other side
             if (r.body >= 0 && o.body == r.body) continue;  // parts of one body
             TouchPair t;
             t.a = std::min(slot, other);
@@ -549,8 +449,9 @@ void PhysicsWorld::FindTriggerTouches() {
 }
 
 void PhysicsWorld::Step(float dt) {
-    if (_dispatching) {
-        _engine.GetLog().Write("physics: a step was asked for from inside a physics callback; ignored");
+    if (_events.Dispatching()) {
+        _engine.GetLog().Write(
+            "physics: a step was asked for from inside a physics callback; ignored");
         return;
     }
     Flush();
@@ -559,130 +460,14 @@ void PhysicsWorld::Step(float dt) {
     // Trigger overlaps where things stand at the start of the step, as
     // Bullet finds its contacts.
     FindTriggerTouches();
-    PlanFlights(dt);
+    _flights.Plan(dt);
     _backend->Step(dt);
     WriteBack();
     _backend->CollectTouches(TOUCH_REACH, _touches);
     _touches.insert(_touches.end(), _triggerTouches.begin(), _triggerTouches.end());
     std::sort(_touches.begin(), _touches.end(),
               [](const TouchPair& x, const TouchPair& y) { return x.key < y.key; });
-    PrepareEvents();
-    DispatchEvents();
-}
-
-// ---- callbacks ------------------------------------------------------------
-
-void PhysicsWorld::PrepareEvents() {
-    _events.clear();
-    _tracker.Update(
-        _touches, [&](std::uint32_t slot) { return _colliders[slot].trigger; }, _events);
-    _pending.clear();
-    _contacts.clear();
-    for (const ContactTracker::Event& e : _events) {
-        PendingEvent p{e, _colliders[e.a].generation, _colliders[e.b].generation, 0, 0};
-        if (e.kind == ContactTracker::Kind::CollisionEnter) {
-            p.contactBegin = static_cast<std::uint32_t>(_contacts.size());
-            for (std::uint32_t t = e.touchBegin; t < e.touchEnd; ++t)
-                _backend->ExtractContacts(_touches[t], TOUCH_REACH, _contacts);
-            p.contactEnd = static_cast<std::uint32_t>(_contacts.size());
-            // Deepest first, then by place: the same contact stays first.
-            std::sort(_contacts.begin() + p.contactBegin, _contacts.end(),
-                      [](const TouchContact& x, const TouchContact& y) {
-                          if (x.distance != y.distance) return x.distance < y.distance;
-                          if (x.pointOnB.x != y.pointOnB.x) return x.pointOnB.x < y.pointOnB.x;
-                          if (x.pointOnB.y != y.pointOnB.y) return x.pointOnB.y < y.pointOnB.y;
-                          return x.pointOnB.z < y.pointOnB.z;
-                      });
-        }
-        _pending.push_back(p);
-    }
-}
-
-void PhysicsWorld::DispatchEvents() {
-    _dispatching = true;
-    for (const PendingEvent& p : _pending) {
-        if (!Live(p.event.a, p.generationA) || !Live(p.event.b, p.generationB)) continue;
-        switch (p.event.kind) {
-            case ContactTracker::Kind::TriggerEnter:
-                // Marked before the calls, so a handler that ends the overlap still owes an exit.
-                _tracker.MarkEntered(TouchPair::Key(p.event.a, p.event.b));
-                SendTrigger(&Behaviour::OnTriggerEnter, p);
-                break;
-            case ContactTracker::Kind::TriggerStay:
-                SendTrigger(&Behaviour::OnTriggerStay, p);
-                break;
-            case ContactTracker::Kind::TriggerExit:
-                SendTrigger(&Behaviour::OnTriggerExit, p);
-                break;
-            case ContactTracker::Kind::CollisionEnter:
-                SendCollision(p);
-                break;
-        }
-    }
-    _dispatching = false;
-}
-
-Collider* PhysicsWorld::Live(std::uint32_t slot, std::uint32_t generation) const {
-    const ColliderRecord& r = _colliders[slot];
-    return r.generation == generation ? r.collider : nullptr;
-}
-
-bool PhysicsWorld::Active(const Collider& c) const { return c.GetGameObject().ActiveInHierarchy(); }
-
-template <class Call>
-void PhysicsWorld::Send(const Collider& c, Call&& call) {
-    GameObject& object = c.GetGameObject();
-    // A body's object hears about its colliders on child objects as well.
-    GameObject* bodyObject = nullptr;
-    const ColliderRecord& r = _colliders[c._slot];
-    if (r.collider == &c && r.body >= 0)
-        if (Rigidbody* rb = _bodies[static_cast<std::size_t>(r.body)].rigidbody)
-            if (&rb->GetGameObject() != &object) bodyObject = &rb->GetGameObject();
-    for (GameObject* target : {&object, bodyObject}) {
-        if (!target) continue;
-        // Index loop: a handler may add components.
-        for (std::size_t i = 0; i < target->Components().size(); ++i) {
-            if (!target->ActiveInHierarchy()) return;
-            if (Behaviour* b = target->Components()[i]->AsBehaviour()) call(*b);
-        }
-    }
-}
-
-void PhysicsWorld::SendTrigger(void (Behaviour::*moment)(Collider&), const PendingEvent& p) {
-    Collider* a = Live(p.event.a, p.generationA);
-    Collider* b = Live(p.event.b, p.generationB);
-    if (!a || !b || !Active(*a) || !Active(*b)) return;
-    Send(*a, [&](Behaviour& s) { (s.*moment)(*b); });
-    a = Live(p.event.a, p.generationA);
-    b = Live(p.event.b, p.generationB);
-    if (!a || !b || !Active(*a) || !Active(*b)) return;
-    Send(*b, [&](Behaviour& s) { (s.*moment)(*a); });
-}
-
-void PhysicsWorld::SendCollision(const PendingEvent& p) {
-    for (int side = 0; side < 2; ++side) {
-        Collider* a = Live(p.event.a, p.generationA);
-        Collider* b = Live(p.event.b, p.generationB);
-        if (!a || !b || !Active(*a) || !Active(*b)) return;
-        Collider& self = side == 0 ? *a : *b;
-        Collider& other = side == 0 ? *b : *a;
-        const ColliderRecord& otherRecord = _colliders[side == 0 ? p.event.b : p.event.a];
-        _collision.collider = &other;
-        _collision.gameObject = &other.GetGameObject();
-        _collision.rigidbody =
-            otherRecord.body >= 0 ? _bodies[static_cast<std::size_t>(otherRecord.body)].rigidbody
-                                  : nullptr;
-        _collision.contacts.clear();
-        for (std::uint32_t i = p.contactBegin; i < p.contactEnd; ++i) {
-            const TouchContact& c = _contacts[i];
-            // Seen from a, the contact lies on b and its normal points at a.
-            if (side == 0)
-                _collision.contacts.push_back({c.pointOnB, c.normalOnB, c.distance});
-            else
-                _collision.contacts.push_back({c.pointOnA, -c.normalOnB, c.distance});
-        }
-        Send(self, [&](Behaviour& s) { s.OnCollisionEnter(_collision); });
-    }
+    _events.Update(_touches, *_backend, TOUCH_REACH);
 }
 
 // ---- queries --------------------------------------------------------------

@@ -11,14 +11,16 @@
 #include "engine/core/EngineService.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BodyFlights.h"
 #include "engine/physics/ColliderRecord.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace lf {
 
@@ -90,12 +92,6 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    struct PendingEvent {
-        ContactTracker::Event event;
-        std::uint32_t generationA, generationB;
-        std::uint32_t contactBegin, contactEnd;
-    };
-
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void ColliderChanged(Collider& collider);
@@ -122,26 +118,11 @@ private:
     void SyncColliders();
     void SyncBodies();
     void WriteBack();
-    void Sweep(std::uint32_t body, Vector3& position, Quaternion rotation);
-    // Decides for each dynamic body whether it flies this step (nothing near:
-    // the world moves it) or Bullet steps it.
-    void PlanFlights(float dt);
-    float BodyReach(const BodyRecord& body) const;
-    // Takes a body out of Bullet, keeping its motion.
-    void Land(std::uint32_t body);
+
     void FindTriggerTouches();
     void RefreshParts(BodyRecord& body);
-    void PrepareEvents();
-    void DispatchEvents();
     // Ends a collider's overlaps at once and sends the exits owed.
     void EndPairs(std::uint32_t slot, Collider& collider);
-
-    Collider* Live(std::uint32_t slot, std::uint32_t generation) const;
-    bool Active(const Collider& collider) const;
-    template <class Call>
-    void Send(const Collider& collider, Call&& call);
-    void SendTrigger(void (Behaviour::*moment)(Collider&), const PendingEvent& p);
-    void SendCollision(const PendingEvent& p);
 
     int Group(int layer) const;
     int Mask(int layer) const;
@@ -158,18 +139,14 @@ private:
     std::vector<std::uint32_t> _queuedBodies;
     // Slots of the trigger volumes, in order.
     std::vector<std::uint32_t> _triggers;
-    ContactTracker _tracker;
+    ContactEvents _events;
     PhysicsQueries _queries;
+    BodyFlights _flights;
     // Scratch lists kept between steps so a step allocates nothing.
     std::vector<TouchPair> _touches;
     std::vector<TouchPair> _triggerTouches;
-    std::vector<ContactTracker::Event> _events;
-    std::vector<PendingEvent> _pending;
-    std::vector<TouchContact> _contacts;
     std::vector<std::uint32_t> _found;
     std::vector<BodyPart> _parts;
-    Collision _collision;
-    bool _dispatching = false;
 };
 
 }  // namespace lf

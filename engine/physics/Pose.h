@@ -17,9 +17,8 @@ struct Pose {
     static Pose Of(const Transform& transform);
     // Bit-exact: a pose that did not change is the same floats.
     bool SameAs(const Pose& o) const {
-        return position == o.position && rotation.x == o.rotation.x &&
-               rotation.y == o.rotation.y && rotation.z == o.rotation.z &&
-               rotation.w == o.rotation.w && scale == o.scale;
+        return position == o.position && rotation.x == o.rotation.x && rotation.y == o.rotation.y &&
+               rotation.z == o.rotation.z && rotation.w == o.rotation.w && scale == o.scale;
     }
 };
 

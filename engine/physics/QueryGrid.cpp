@@ -118,7 +118,8 @@ void QueryGrid::Build() {
     for (int i = 0; i < LEVELS; ++i) {
         Level& l = _levels[i];
         constexpr long MAX_DENSE = 1 << 16;
-        const long span = l.used ? static_cast<long>(l.maxX - l.minX + 1) * (l.maxZ - l.minZ + 1) : 0;
+        const long span =
+            l.used ? static_cast<long>(l.maxX - l.minX + 1) * (l.maxZ - l.minZ + 1) : 0;
         l.dense = l.used && span <= MAX_DENSE && span <= static_cast<long>(_counts[i]) * 64 + 1024;
         std::size_t buckets = 16;
         if (l.dense) {

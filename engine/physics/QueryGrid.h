@@ -149,8 +149,8 @@ void QueryGrid::ScanColumns(int level, int x0, int x1, int z0, int z1, const int
             if (run[0] > run[1]) continue;
             if (l.dense) {
                 // Neighbouring columns of a row are neighbours in memory: one scan.
-                Scan(l.entries, l.starts[l.Bucket(x, run[0])], l.starts[l.Bucket(x, run[1]) + 1], lo,
-                     hi, mask, triggers, [&](std::uint32_t k) { visit(level, k); });
+                Scan(l.entries, l.starts[l.Bucket(x, run[0])], l.starts[l.Bucket(x, run[1]) + 1],
+                     lo, hi, mask, triggers, [&](std::uint32_t k) { visit(level, k); });
                 continue;
             }
             for (int z = run[0]; z <= run[1]; ++z) {
@@ -178,7 +178,8 @@ void QueryGrid::Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool t
         if (!l.used) continue;
         ScanColumns(i, l.Column(min.x - l.reach), l.Column(max.x + l.reach),
                     l.Column(min.z - l.reach), l.Column(max.z + l.reach), none, min, max, mask,
-                    triggers, [&](int level, std::uint32_t k) { report(_levels[level].entries, k); });
+                    triggers,
+                    [&](int level, std::uint32_t k) { report(_levels[level].entries, k); });
     }
 }
 

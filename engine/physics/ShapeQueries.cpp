@@ -212,7 +212,8 @@ bool SweepLevelBoxes(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
     const float vx = c.direction.x, vz = c.direction.z;
     const float reach[4] = {ax + bx * up + bz * uq, az + bx * wp + bz * wq, ax * up + az * wp + bx,
                             ax * uq + az * wq + bz};
-    const float gap[4] = {dx * ux + dz * uz, dx * wx + dz * wz, dx * px + dz * pz, dx * qx + dz * qz};
+    const float gap[4] = {dx * ux + dz * uz, dx * wx + dz * wz, dx * px + dz * pz,
+                          dx * qx + dz * qz};
     const float speed[4] = {vx * ux + vz * uz, vx * wx + vz * wz, vx * px + vz * pz,
                             vx * qx + vz * qz};
     float tEnter = -FLT_MAX, tExit = FLT_MAX;
@@ -233,10 +234,14 @@ bool SweepLevelBoxes(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
     }
     if (tEnter > tExit || tEnter < 0 || tEnter > c.maxDistance) return false;
     hit.distance = tEnter;
-    const Vector3 axis = enter == 0 ? c.axes[0] : enter == 1 ? c.axes[2] : enter == 2 ? s.axes[0] : s.axes[2];
+    const Vector3 axis = enter == 0   ? c.axes[0]
+                         : enter == 1 ? c.axes[2]
+                         : enter == 2 ? s.axes[0]
+                                      : s.axes[2];
     hit.normal = Vector3{axis.x, 0, axis.z}.Normalized() * (speed[enter] > 0 ? -1.0f : 1.0f);
     const Vector3 at = c.centre + c.direction * tEnter;
-    hit.point = s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
+    hit.point =
+        s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
     return true;
 }
 
@@ -252,7 +257,8 @@ bool SweepBoxBox(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
     hit.distance = r.enter;
     hit.normal = r.axis.Normalized() * (r.speed > 0 ? -1.0f : 1.0f);
     const Vector3 at = c.centre + c.direction * r.enter;
-    hit.point = s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
+    hit.point =
+        s.centre + ToWorld(s.axes, ClampToBox(ToLocal(s.axes, at - s.centre), s.halfExtents));
     return true;
 }
 
@@ -297,8 +303,7 @@ SegmentBoxClosest ClosestSegmentBox(Vector3 a, Vector3 d, Vector3 h) {
             s = -1;
             for (int i = 0; i < n && s < 0; ++i) {
                 const float si = slope(breaks[i]);
-                if (si >= 0)
-                    s = prev + (breaks[i] - prev) * (-prevSlope) / (si - prevSlope);
+                if (si >= 0) s = prev + (breaks[i] - prev) * (-prevSlope) / (si - prevSlope);
                 prev = breaks[i];
                 prevSlope = si;
             }
@@ -438,7 +443,8 @@ bool SweepLevel(const BoxSweep& c, Vector3 centre, float low, float high, float 
     // On the box, level with the middle of the heights the two share.
     const float y0 = std::max(low, c.centre.y - c.halfExtents.y);
     const float y1 = std::min(high, c.centre.y + c.halfExtents.y);
-    const Vector3 onBox = c.centre + c.direction * tEnter + u * (qx - nx * radius) + w * (qz - nz * radius);
+    const Vector3 onBox =
+        c.centre + c.direction * tEnter + u * (qx - nx * radius) + w * (qz - nz * radius);
     hit.point = {onBox.x, 0.5f * (y0 + y1), onBox.z};
     return true;
 }
@@ -526,14 +532,17 @@ bool ShapesOverlap(const WorldShape& first, const WorldShape& second) {
     if (a.kind == ShapeKind::Box) {
         if (b.kind == ShapeKind::Box) return BoxesOverlap(a, b);
         // A rounded segment (or point) against the box, in the box's frame.
-        const Vector3 p = ToLocal(a.axes, (b.kind == ShapeKind::Sphere ? b.centre : b.SegmentA()) - a.centre);
-        const Vector3 d = b.kind == ShapeKind::Sphere ? Vector3::Zero()
-                                                      : ToLocal(a.axes, b.SegmentB() - b.SegmentA());
+        const Vector3 p =
+            ToLocal(a.axes, (b.kind == ShapeKind::Sphere ? b.centre : b.SegmentA()) - a.centre);
+        const Vector3 d = b.kind == ShapeKind::Sphere
+                              ? Vector3::Zero()
+                              : ToLocal(a.axes, b.SegmentB() - b.SegmentA());
         return ClosestSegmentBox(p, d, a.halfExtents).sqrDistance <= b.radius * b.radius;
     }
     const float reach = a.radius + b.radius;
     if (a.kind == ShapeKind::Sphere) {
-        if (b.kind == ShapeKind::Sphere) return (a.centre - b.centre).SqrMagnitude() <= reach * reach;
+        if (b.kind == ShapeKind::Sphere)
+            return (a.centre - b.centre).SqrMagnitude() <= reach * reach;
         return (a.centre - ClosestOnSegment(a.centre, b.SegmentA(), b.SegmentB())).SqrMagnitude() <=
                reach * reach;
     }

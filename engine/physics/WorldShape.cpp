@@ -35,8 +35,7 @@ void WorldShape::Finish() {
 }
 
 float WorldShape::InnerRadius() const {
-    if (kind == ShapeKind::Box)
-        return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+    if (kind == ShapeKind::Box) return std::min({halfExtents.x, halfExtents.y, halfExtents.z});
     return radius;
 }
 

@@ -20,10 +20,12 @@ constexpr float MIN_SIZE = 1e-4f;
 std::unique_ptr<btCollisionShape> MakeShape(const WorldShape& s) {
     switch (s.kind) {
         case ShapeKind::Box: {
-            const btVector3 h(std::max(s.halfExtents.x, MIN_SIZE), std::max(s.halfExtents.y, MIN_SIZE),
+            const btVector3 h(std::max(s.halfExtents.x, MIN_SIZE),
+                              std::max(s.halfExtents.y, MIN_SIZE),
                               std::max(s.halfExtents.z, MIN_SIZE));
             auto box = std::make_unique<btBoxShape>(h);
-            box->setMargin(std::min(btScalar(0.04), std::min({h.x(), h.y(), h.z()}) * btScalar(0.5)));
+            box->setMargin(
+                std::min(btScalar(0.04), std::min({h.x(), h.y(), h.z()}) * btScalar(0.5)));
             return box;
         }
         case ShapeKind::Sphere:
@@ -53,8 +55,8 @@ public:
 };
 
 // Layer groups and masks decide, as Bullet's default does; on top of that
-// two solid colliders without bodies never need each other (nothing moves
-// them, nobody is told), and parts of one body do not touch themselves.
+// two colliders without bodies never need each other (nothing moves them,
+// nobody is told), and the colliders of one body do not touch each other.
 class BulletBackend::PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -63,9 +65,7 @@ public:
             return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (a->isStaticObject() && b->isStaticObject() && a->hasContactResponse() &&
-            b->hasContactResponse())
-            return false;
+        if (a->isStaticObject() && b->isStaticObject()) return false;
         return a->getUserIndex2() < 0 || a->getUserIndex2() != b->getUserIndex2();
     }
 };
@@ -73,9 +73,8 @@ public:
 struct BulletBackend::Standalone {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
-    bool rigid = false;  // a kinematic btRigidBody, so dynamic bodies feel its motion
+    bool rigid = false;     // a kinematic btRigidBody, so dynamic bodies feel its motion
     bool sleeping = false;  // static: Bullet leaves it alone until it moves
-    bool trigger = false;
     int group = 0, mask = 0;
     std::int32_t body = -1;
 };
@@ -120,18 +119,17 @@ void BulletBackend::SetGravity(Vector3 gravity) {
         if (b) ApplySettings(*b);
 }
 
-void BulletBackend::CreateStandalone(std::uint32_t slot, const WorldShape& shape, bool trigger,
-                                     int group, int mask, std::int32_t body) {
+void BulletBackend::CreateStandalone(std::uint32_t slot, const WorldShape& shape, int group,
+                                     int mask, std::int32_t body) {
     if (slot >= _standalone.size()) _standalone.resize(slot + 1);
     auto s = std::make_unique<Standalone>();
     s->shape = MakeShape(shape);
-    s->trigger = trigger;
     s->group = group;
     s->mask = mask;
     s->body = body;
     const bool isStatic = body < 0;
     const btTransform at = Placement(shape);
-    if (!isStatic && !trigger) {
+    if (!isStatic) {
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s->shape.get());
         auto rb = std::make_unique<btRigidBody>(info);
         // Mass 0 marks it static; it is kinematic instead, which the pair
@@ -144,17 +142,14 @@ void BulletBackend::CreateStandalone(std::uint32_t slot, const WorldShape& shape
         s->rigid = true;
         s->object = std::move(rb);
     } else {
+        // A static collider waits for things to hit it: Bullet leaves it
+        // alone (no box refreshed each step) until it moves.
         s->object = std::make_unique<btCollisionObject>();
         s->object->setCollisionShape(s->shape.get());
-        int flags = isStatic ? btCollisionObject::CF_STATIC_OBJECT
-                             : btCollisionObject::CF_KINEMATIC_OBJECT;
-        if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        s->object->setCollisionFlags(flags);
+        s->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         s->object->setWorldTransform(at);
-        // A solid static collider waits for things to hit it; triggers keep
-        // looking, so they notice sleeping bodies too.
-        s->sleeping = isStatic && !trigger;
-        s->object->setActivationState(s->sleeping ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+        s->sleeping = true;
+        s->object->setActivationState(ISLAND_SLEEPING);
     }
     s->object->setUserIndex(static_cast<int>(slot));
     s->object->setUserIndex2(body);
@@ -197,11 +192,10 @@ void BulletBackend::MoveStandalone(std::uint32_t slot, const WorldShape& shape) 
 
 void BulletBackend::ReshapeStandalone(std::uint32_t slot, const WorldShape& shape) {
     const Standalone& s = *_standalone[slot];
-    const bool trigger = s.trigger;
     const int group = s.group, mask = s.mask;
     const std::int32_t body = s.body;
     DestroyStandalone(slot);
-    CreateStandalone(slot, shape, trigger, group, mask, body);
+    CreateStandalone(slot, shape, group, mask, body);
 }
 
 void BulletBackend::SetStandaloneFilter(std::uint32_t slot, int group, int mask) {
@@ -451,8 +445,8 @@ void BulletBackend::CollectTouches(float reach, std::vector<TouchPair>& out) {
             t.point = point;
             out.push_back(t);
         };
-        const bool compound = o0->getCollisionShape()->isCompound() ||
-                              o1->getCollisionShape()->isCompound();
+        const bool compound =
+            o0->getCollisionShape()->isCompound() || o1->getCollisionShape()->isCompound();
         if (!compound) {
             for (int p = 0; p < n; ++p)
                 if (m->getContactPoint(p).getDistance() <= reach) {

@@ -45,8 +45,8 @@ public:
 
     // group: the collider's layer bit; mask: the layers it collides with;
     // body: its rigid body's slot or -1. A collider with a body is kinematic.
-    void CreateStandalone(std::uint32_t slot, const WorldShape& shape, bool trigger, int group,
-                          int mask, std::int32_t body);
+    void CreateStandalone(std::uint32_t slot, const WorldShape& shape, int group, int mask,
+                          std::int32_t body);
     void DestroyStandalone(std::uint32_t slot);
     void MoveStandalone(std::uint32_t slot, const WorldShape& shape);
     // New size, same everything else.

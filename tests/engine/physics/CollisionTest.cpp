@@ -72,8 +72,8 @@ TEST_F(PhysicsFixture, ASmallFastBodyDoesNotPassThroughAThinWall) {
 TEST_F(PhysicsFixture, ForceModesChangeTheVelocityAsDocumented) {
     struct Case {
         ForceMode mode;
-        float atOnce;      // velocity right after AddForce
-        float afterStep;   // and after one step
+        float atOnce;     // velocity right after AddForce
+        float afterStep;  // and after one step
     };
     // Mass 2, force 10 along x, steps of 0.02 s.
     const std::vector<Case> cases = {

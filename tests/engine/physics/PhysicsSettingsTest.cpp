@@ -45,7 +45,8 @@ TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
          R"(physics.json: "ignore"[0]: expected a pair of layer names ["A", "B"], got ["Player"])"},
         {R"({"collide": {"Player": "Enemy"}})",
          R"(physics.json: "collide": expected a list of layer pairs)"},
-        {R"({"gravity": [0, -9.81]})", R"(physics.json: "gravity": expected [x, y, z], got [0,-9.81])"},
+        {R"({"gravity": [0, -9.81]})",
+         R"(physics.json: "gravity": expected [x, y, z], got [0,-9.81])"},
         {R"({"ignores": []})", R"(physics.json: unknown key "ignores")"},
         {R"({"layers": [)", R"(physics.json: not a JSON object)"},
     };
@@ -125,8 +126,10 @@ TEST_F(PhysicsLoadTest, BadColliderFieldsFailTheLoadWithOneLine) {
         }
         EXPECT_EQ(error, f + c.error);
     }
-    EXPECT_EQ(Load(R"({"objects": [{"name": "Crate", "layer": "Ghost", "components": [{"type": "BoxCollider"}]}]})"),
-              f + R"(: object "Crate": layer "Ghost" is not defined in physics.json)");
+    EXPECT_EQ(
+        Load(
+            R"({"objects": [{"name": "Crate", "layer": "Ghost", "components": [{"type": "BoxCollider"}]}]})"),
+        f + R"(: object "Crate": layer "Ghost" is not defined in physics.json)");
 }
 
 TEST_F(PhysicsLoadTest, AuthoredCollidersAndBodiesLoadIntoTheWorld) {

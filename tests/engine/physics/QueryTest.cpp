@@ -115,7 +115,10 @@ TEST_F(QueryTest, BoxCastStopsWhereTheBoxFirstTouches) {
         {{0, 0, 7}, Quaternion::Identity(), LayerMask::Everything(), sphere, 2},
         {{0, 0, 12}, Quaternion::Identity(), LayerMask::Everything(), capsule, 2},
         // Off to the side: the box's corner region meets the sphere's curve.
-        {{0.8f, 0, 7}, Quaternion::Identity(), Mask({"Player"}), sphere,
+        {{0.8f, 0, 7},
+         Quaternion::Identity(),
+         Mask({"Player"}),
+         sphere,
          3 - 0.5f - std::sqrt(0.25f - 0.3f * 0.3f)},
         {{0, 0, 0}, Quaternion::Identity(), Mask({"Player", "Default"}), sphere, 9},
         // Overlapping at the start: not a hit; the next thing is.
@@ -181,7 +184,8 @@ TEST_F(PhysicsFixture, QueriesFindBigAndFarColliders) {
     EXPECT_EQ(ahead->collider, &wall);
     EXPECT_NEAR(ahead->distance, 39, 1e-3f);
     const Vector3 from{0, 1, 0};
-    auto far = world->Raycast(from, Vector3{-3, 0, 300} - from, INFINITY, world->GetMask({"Player"}));
+    auto far =
+        world->Raycast(from, Vector3{-3, 0, 300} - from, INFINITY, world->GetMask({"Player"}));
     ASSERT_TRUE(far);
     EXPECT_EQ(far->collider, &post);
     EXPECT_EQ(world->OverlapSphere({-3, 1, 300}, 0.1f), (std::vector<Collider*>{&post}));

@@ -146,8 +146,8 @@ TEST(ShapeQueriesTest, RaysAgreeWithMarchingAndSkipTheShapeTheyStartIn) {
             point.axes[2] = Vector3::Forward();
             point.centre = {start(rng), start(rng), start(rng)};
             if (i % 5 == 0) point.centre = s.centre;  // starts inside
-            point.direction = (s.centre + Vector3{aim(rng), aim(rng), aim(rng)} * 3 - point.centre)
-                                  .Normalized();
+            point.direction =
+                (s.centre + Vector3{aim(rng), aim(rng), aim(rng)} * 3 - point.centre).Normalized();
             point.maxDistance = 10;
             const float expected = FirstContact(point, s);
             ShapeHit hit;
@@ -159,7 +159,8 @@ TEST(ShapeQueriesTest, RaysAgreeWithMarchingAndSkipTheShapeTheyStartIn) {
             }
             ASSERT_TRUE(got);
             EXPECT_NEAR(hit.distance, expected, 2e-3f);
-            EXPECT_NEAR(Vector3::Dot(hit.point - point.centre, point.direction), hit.distance, 1e-3f);
+            EXPECT_NEAR(Vector3::Dot(hit.point - point.centre, point.direction), hit.distance,
+                        1e-3f);
         }
     }
 }

@@ -58,18 +58,24 @@ TEST_F(TriggerTest, LeavingTheWorldWhileInsideEndsTheOverlapOnce) {
         bool restoresTrigger = false;
     };
     const std::vector<Case> cases = {
-        {"collider disabled", [this] { moverBox->SetEnabled(false); },
+        {"collider disabled",
+         [this] { moverBox->SetEnabled(false); },
          [this] { moverBox->SetEnabled(true); },
          {"Mover.TriggerExit(Zone)", "Zone.TriggerExit(Mover)"}},
-        {"object deactivated", [this] { mover->SetActive(false); },
-         [this] { mover->SetActive(true); }, {"Zone.TriggerExit(Mover)"}},
-        {"made solid", [this] { zone->GetComponent<BoxCollider>()->SetIsTrigger(false); },
+        {"object deactivated",
+         [this] { mover->SetActive(false); },
+         [this] { mover->SetActive(true); },
+         {"Zone.TriggerExit(Mover)"}},
+        {"made solid",
+         [this] { zone->GetComponent<BoxCollider>()->SetIsTrigger(false); },
          nullptr,
          {"Zone.TriggerExit(Mover)", "Mover.TriggerExit(Zone)", "Zone.CollisionEnter(Mover)",
           "Mover.CollisionEnter(Zone)"},
          true},
         // The destroy waits for the end of the frame: this step still stays.
-        {"destroyed", [this] { Destroy(*mover); }, nullptr,
+        {"destroyed",
+         [this] { Destroy(*mover); },
+         nullptr,
          {"Zone.TriggerStay(Mover)", "Mover.TriggerStay(Zone)", "Zone.TriggerExit(Mover)"}},
     };
     for (const Case& c : cases) {
@@ -141,18 +147,20 @@ TEST_F(PhysicsFixture, OverlapsAreFoundBetweenEveryKindOfCollider) {
     };
     world->SetGravity({0, 0, 0});
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.first << c.firstTrigger << c.second << c.secondTrigger);
+        SCOPED_TRACE(testing::Message()
+                     << c.first << c.firstTrigger << c.second << c.secondTrigger);
         GameObject& a = Make("A", {0, 0, 0});
         GameObject& b = Make("B", {0.5f, 0, 0});
-        for (auto [o, kind, trigger] : {std::tuple{&a, c.first, c.firstTrigger},
-                                        std::tuple{&b, c.second, c.secondTrigger}}) {
+        for (auto [o, kind, trigger] :
+             {std::tuple{&a, c.first, c.firstTrigger}, std::tuple{&b, c.second, c.secondTrigger}}) {
             Box(*o, {1, 1, 1}, trigger);
             if (kind != STATIC) Body(*o, kind == KINEMATIC);
             Log(*o);
         }
         Step();
         const Journal got = Take();
-        EXPECT_NE(std::find(got.begin(), got.end(), c.expected), got.end()) << testing::PrintToString(got);
+        EXPECT_NE(std::find(got.begin(), got.end(), c.expected), got.end())
+            << testing::PrintToString(got);
         Destroy(a);
         Destroy(b);
         Step();
