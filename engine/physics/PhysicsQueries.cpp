@@ -53,23 +53,26 @@ constexpr float FAR = 1e6f;
 void PhysicsQueries::Changed(const Records& records, std::uint32_t slot) {
     const ColliderRecord& r = records[slot];
     if (slot >= _listedMoving.size()) _listedMoving.resize(slot + 1, 0);
+    auto place = [&](int grid) {
+        if (!_stale[grid] &&
+            !_grids[grid].Move(slot, r.shape.aabbMin, r.shape.aabbMax, 1u << r.layer, r.trigger))
+            _stale[grid] = true;
+    };
     if (r.collider && r.built && r.part) {
         if (!_listedMoving[slot]) {
             _listedMoving[slot] = 1;
             _moving.push_back(slot);
         }
-        _stale[1] = true;
+        place(1);
         _grids[0].Remove(slot);  // in case it stood alone before
         return;
     }
-    if (_listedMoving[slot]) _stale[1] = true;  // no longer a part: dropped at the rebuild
+    if (_listedMoving[slot]) _grids[1].Remove(slot);  // dropped from the list at the rebuild
     if (!r.collider || !r.built) {
         _grids[0].Remove(slot);
         return;
     }
-    if (!_stale[0] &&
-        !_grids[0].Move(slot, r.shape.aabbMin, r.shape.aabbMax, 1u << r.layer, r.trigger))
-        _stale[0] = true;
+    place(0);
 }
 
 void PhysicsQueries::Refresh(const Records& records, bool withMoving) {

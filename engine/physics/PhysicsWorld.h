@@ -33,10 +33,14 @@ class Rigidbody;
 
 // The engine's physics: every enabled collider and rigid body of the run,
 // one Bullet world behind them. Each fixed step it moves static and
-// kinematic colliders to their transforms, steps the simulation, writes
-// dynamic bodies back and then calls OnTriggerEnter/Stay/Exit and
-// OnCollisionEnter on every behaviour of both objects. Reached from a
-// component as GetEngine().Get<PhysicsWorld>().
+// kinematic colliders to their transforms, finds trigger overlaps (its own
+// shape tests: Bullet sees only solids), steps the simulation (Bullet holds
+// only the dynamic bodies that are near something; the others fly on their
+// own), sweeps fast bodies, writes dynamic bodies back and then calls
+// OnTriggerEnter/Stay/Exit and OnCollisionEnter on every behaviour of both
+// objects. A collider leaving the world (disabled, deactivated, destroyed)
+// ends its overlaps at once: OnTriggerExit goes out then to whichever side
+// is still active. Reached from a component as GetEngine().Get<PhysicsWorld>().
 //
 // Queries see the colliders as they stood after the last step (plus any
 // enabled since); SyncTransforms() brings them up to the transforms now.

@@ -54,12 +54,25 @@ void QueryGrid::Locate(Vector3 min, Vector3 max, int& level, int& x, int& z) con
 }
 
 bool QueryGrid::Move(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger) {
-    if (id >= _places.size() || _places[id].level < 0) return false;
-    const Place& p = _places[id];
+    if (id >= _places.size()) _places.resize(id + 1);
+    Place& p = _places[id];
+    _bitsUnion |= bits;
+    if (p.level == EXTRA) {
+        _extra.SetBox(p.index, min, max, bits, trigger);
+        return true;
+    }
     int level, x = 0, z = 0;
     Locate(min, max, level, x, z);
-    if (level != p.level || (level < LEVELS && (x != p.x || z != p.z))) return false;
-    _bitsUnion |= bits;
+    if (p.level < 0 || level != p.level || (level < LEVELS && (x != p.x || z != p.z))) {
+        if (_extra.id.size() >= MAX_EXTRA) return false;
+        Remove(id);
+        p.level = EXTRA;
+        p.index = static_cast<std::uint32_t>(_extra.id.size());
+        _extra.Resize(p.index + 1);
+        _extra.id[p.index] = id;
+        _extra.SetBox(p.index, min, max, bits, trigger);
+        return true;
+    }
     if (level == LEVELS) {
         _large.SetBox(p.index, min, max, bits, trigger);
         return true;
@@ -73,7 +86,7 @@ bool QueryGrid::Move(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t b
 void QueryGrid::Remove(std::uint32_t id) {
     if (id >= _places.size() || _places[id].level < 0) return;
     const Place& p = _places[id];
-    Columns& c = p.level == LEVELS ? _large : _levels[p.level].entries;
+    Columns& c = p.level == EXTRA ? _extra : p.level == LEVELS ? _large : _levels[p.level].entries;
     c.bits[p.index] = c.solidBits[p.index] = 0;
 }
 
@@ -133,6 +146,7 @@ void QueryGrid::Build() {
         l.entries.Resize(_counts[i]);
     }
     _large.Resize(_largeCount);
+    _extra.Resize(0);
     // Counting sort: bucket sizes, offsets, then the fill.
     for (Item& it : _items)
         if (it.level < LEVELS) {

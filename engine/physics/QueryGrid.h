@@ -27,8 +27,9 @@ public:
     void Add(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
     // After the Adds: sorts them into columns.
     void Build();
-    // Updates an entry where it lies, if it stays in its column; false if it
-    // must move (or is not in the grid), which needs a rebuild.
+    // Updates an entry where it lies if it stays in its column; else (or if
+    // it is new) it goes to a short list every query reads. False once that
+    // list is full: time for a rebuild.
     bool Move(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
     // Leaves an entry in place but never found.
     void Remove(std::uint32_t id);
@@ -112,6 +113,10 @@ private:
     std::size_t _counts[LEVELS] = {};
     std::size_t _largeCount = 0;
     Columns _large;
+    // Entries that left their column (or came) since the build.
+    static constexpr int EXTRA = LEVELS + 1;
+    static constexpr std::size_t MAX_EXTRA = 64;
+    Columns _extra;
     std::vector<Place> _places;  // by id
     // Every entry's bits together: a query on none of them skips the grid.
     std::uint32_t _bitsUnion = 0;
@@ -170,8 +175,9 @@ void QueryGrid::Overlapping(Vector3 min, Vector3 max, std::uint32_t mask, bool t
         visit(c.id[k], Vector3{c.minX[k], c.minY[k], c.minZ[k]},
               Vector3{c.maxX[k], c.maxY[k], c.maxZ[k]});
     };
-    Scan(_large, 0, static_cast<std::uint32_t>(_large.id.size()), min, max, mask, triggers,
-         [&](std::uint32_t k) { report(_large, k); });
+    for (const Columns* c : {&_large, &_extra})
+        Scan(*c, 0, static_cast<std::uint32_t>(c->id.size()), min, max, mask, triggers,
+             [&](std::uint32_t k) { report(*c, k); });
     const int none[4] = {1, 0, 1, 0};
     for (int i = 0; i < LEVELS; ++i) {
         const Level& l = _levels[i];
@@ -189,8 +195,9 @@ void QueryGrid::AlongRay(Vector3 origin, Vector3 dir, float maxDistance, std::ui
     if ((_bitsUnion & mask) == 0) return;
     float best = maxDistance;
     const Vector3 everywhere{INFINITY, INFINITY, INFINITY};
-    Scan(_large, 0, static_cast<std::uint32_t>(_large.id.size()), -everywhere, everywhere, mask,
-         triggers, [&](std::uint32_t k) { best = std::fmin(best, visit(_large.id[k])); });
+    for (const Columns* c : {&_large, &_extra})
+        Scan(*c, 0, static_cast<std::uint32_t>(c->id.size()), -everywhere, everywhere, mask,
+             triggers, [&](std::uint32_t k) { best = std::fmin(best, visit(c->id[k])); });
     for (int i = 0; i < LEVELS; ++i) {
         const Level& l = _levels[i];
         if (!l.used) continue;

@@ -54,6 +54,22 @@ TEST_F(PhysicsFixture, CollisionNeedsLayersThatCollide) {
     }
 }
 
+TEST_F(PhysicsFixture, TwoMovingBodiesMeet) {
+    world->SetGravity({0, 0, 0});
+    GameObject& left = Make("Left", {-3, 0, 0});
+    Sphere(left, 0.5f);
+    Body(left, false).SetVelocity({5, 0, 0});
+    GameObject& right = Make("Right", {3, 0, 0});
+    Sphere(right, 0.5f);
+    Body(right, false).SetVelocity({-5, 0, 0});
+    Log(left);
+    Log(right);
+    Step(40);
+    EXPECT_EQ(Take(), (Journal{"Left.CollisionEnter(Right)", "Right.CollisionEnter(Left)"}));
+    EXPECT_LT(left.GetTransform().Position().x, right.GetTransform().Position().x)
+        << "they do not pass through each other";
+}
+
 TEST_F(PhysicsFixture, ASmallFastBodyDoesNotPassThroughAThinWall) {
     world->SetGravity({0, 0, 0});
     GameObject& wall = Make("Wall", {0, 0, 5});

@@ -113,6 +113,24 @@ TEST_F(TriggerTest, ExitReachesBehavioursThatAreDisabled) {
     EXPECT_EQ(Take(), (Journal{"Zone.TriggerExit(Mover)", "Mover.TriggerExit(Zone)"}));
 }
 
+TEST_F(PhysicsFixture, ABodyHearsAboutTheTriggersOfItsChildren) {
+    GameObject& robot = Make("Robot", {0, 0, 0});
+    Body(robot, true);
+    Log(robot);
+    GameObject& sense = scene().CreateObject("Sense", &robot.GetTransform());
+    sense.GetTransform().SetLocalPosition({0, 0, 5});
+    Box(sense, {2, 2, 2}, true);
+    GameObject& target = Make("Target", {0, 0, 8});
+    Box(target, {1, 1, 1});
+    Log(target);
+    Step();
+    EXPECT_EQ(Take(), Journal{});
+    robot.GetTransform().SetPosition({0, 0, 2});  // the volume now reaches the target
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Robot.TriggerEnter(Target)", "Target.TriggerEnter(Sense)",
+                               "Robot.TriggerStay(Target)", "Target.TriggerStay(Sense)"}));
+}
+
 TEST_F(TriggerTest, LayersThatDoNotCollideGetNoCallbacks) {
     zone->SetLayer(TRIGGER);
     mover->SetLayer(ENEMY);
