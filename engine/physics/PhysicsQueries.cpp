@@ -76,6 +76,9 @@ void PhysicsQueries::Changed(const Records& records, std::uint32_t slot) {
 }
 
 void PhysicsQueries::Refresh(const Records& records, bool withMoving) {
+    // A grid whose short list of moved entries has grown is rebuilt.
+    for (int g = 0; g < 2; ++g)
+        if (_grids[g].Crowded()) _stale[g] = true;
     auto add = [&](QueryGrid& g, std::uint32_t slot) {
         const ColliderRecord& r = records[slot];
         g.Add(slot, r.shape.aabbMin, r.shape.aabbMax, 1u << r.layer, r.trigger);

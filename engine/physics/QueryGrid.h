@@ -33,6 +33,8 @@ public:
     bool Move(std::uint32_t id, Vector3 min, Vector3 max, std::uint32_t bits, bool trigger);
     // Leaves an entry in place but never found.
     void Remove(std::uint32_t id);
+    // Enough entries wait in the short list that queries would feel it.
+    bool Crowded() const { return _extra.id.size() > CROWDED; }
 
     // visit(id, boxMin, boxMax) once for every id on the mask whose box
     // overlaps [min, max].
@@ -116,6 +118,7 @@ private:
     // Entries that left their column (or came) since the build.
     static constexpr int EXTRA = LEVELS + 1;
     static constexpr std::size_t MAX_EXTRA = 64;
+    static constexpr std::size_t CROWDED = 16;
     Columns _extra;
     std::vector<Place> _places;  // by id
     // Every entry's bits together: a query on none of them skips the grid.
@@ -195,9 +198,11 @@ void QueryGrid::AlongRay(Vector3 origin, Vector3 dir, float maxDistance, std::ui
     if ((_bitsUnion & mask) == 0) return;
     float best = maxDistance;
     const Vector3 everywhere{INFINITY, INFINITY, INFINITY};
+    const Vector3 end = origin + dir * maxDistance;
+    const Vector3 rayMin = Vector3::Min(origin, end), rayMax = Vector3::Max(origin, end);
     for (const Columns* c : {&_large, &_extra})
-        Scan(*c, 0, static_cast<std::uint32_t>(c->id.size()), -everywhere, everywhere, mask,
-             triggers, [&](std::uint32_t k) { best = std::fmin(best, visit(c->id[k])); });
+        Scan(*c, 0, static_cast<std::uint32_t>(c->id.size()), rayMin, rayMax, mask, triggers,
+             [&](std::uint32_t k) { best = std::fmin(best, visit(c->id[k])); });
     for (int i = 0; i < LEVELS; ++i) {
         const Level& l = _levels[i];
         if (!l.used) continue;
