@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -171,10 +170,15 @@ void Scene::ProcessDestroys() {
     while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
         const std::vector<Ref<Component>> components = std::exchange(_destroyComponents, {});
         for (const auto& ref : components)
-            if (Component* c = ref.Get()) DestroyNow(*c);
+            if (Component* c = ref.Get(); c && !c->GetGameObject()._destroyed) DestroyNow(*c);
         const std::vector<Ref<GameObject>> objects = std::exchange(_destroyObjects, {});
         for (const auto& ref : objects)
-            if (GameObject* o = ref.Get()) DestroyNow(*o);
+            if (GameObject* o = ref.Get(); o && !o->_destroyed) DestroyNow(*o);
+    }
+    // One pass over the scene's list for everything that went this frame.
+    if (_objectsHaveGaps) {
+        std::erase_if(_objects, [](const auto& o) { return o->_destroyed; });
+        _objectsHaveGaps = false;
     }
     if (_behavioursHaveGaps) {
         CompactBehaviours();
@@ -229,9 +233,8 @@ void Scene::DestroyNow(GameObject& object) {
         std::erase(parent->_children, &object.GetTransform());
         object.GetTransform()._parent = nullptr;
     }
-    if (_unloading) return;  // the scene's list goes with it
-    const std::unordered_set<GameObject*> gone(tree.begin(), tree.end());
-    std::erase_if(_objects, [&](const auto& o) { return gone.count(o.get()) != 0; });
+    // Freed with the scene's list at the end of ProcessDestroys (or with the scene).
+    if (!_unloading) _objectsHaveGaps = true;
 }
 
 }  // namespace lf

@@ -50,7 +50,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& o : _objects)
-            if (includeInactive || o->ActiveInHierarchy())
+            if (!o->_destroyed && (includeInactive || o->ActiveInHierarchy()))
                 if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -58,7 +58,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : _objects)
-            if (includeInactive || o->ActiveInHierarchy())
+            if (!o->_destroyed && (includeInactive || o->ActiveInHierarchy()))
                 for (T* t : o->GetComponents<T>()) out.push_back(t);
         return out;
     }
@@ -100,6 +100,7 @@ private:
     std::vector<Behaviour*> _ticking;
     std::size_t _behaviourCount = 0;
     bool _behavioursHaveGaps = false;
+    bool _objectsHaveGaps = false;
     std::vector<Ref<Behaviour>> _startQueue;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
