@@ -38,6 +38,32 @@ bool RaySphere(Vector3 c, float r, Vector3 o, Vector3 d, float maxT, float& t) {
     return t <= maxT;
 }
 
+// The span of travel during which every separating axis is closed: per axis
+// the centres' gap, the closing speed and the two half widths summed. False
+// when some axis never closes; `enter` is the axis that closes last.
+struct Overlap {
+    float enter = -FLT_MAX;
+    float exit = FLT_MAX;
+    int axis = 0;
+};
+bool OverlapSpan(const float* gap, const float* speed, const float* reach, int n, Overlap& out) {
+    for (int k = 0; k < n; ++k) {
+        if (std::abs(speed[k]) < 1e-9f) {
+            if (std::abs(gap[k]) > reach[k]) return false;
+            continue;
+        }
+        const float inverse = 1 / speed[k];
+        const float t1 = (gap[k] - reach[k]) * inverse, t2 = (gap[k] + reach[k]) * inverse;
+        const float lo = std::min(t1, t2), hi = std::max(t1, t2);
+        if (lo > out.enter) {
+            out.enter = lo;
+            out.axis = k;
+        }
+        out.exit = std::min(out.exit, hi);
+    }
+    return true;
+}
+
 bool RayBox(const WorldShape& s, Vector3 o, Vector3 d, float maxT, ShapeHit& hit) {
     const Vector3 lo = ToLocal(s.axes, o - s.centre);
     const Vector3 ld = ToLocal(s.axes, d);
@@ -166,22 +192,10 @@ bool SweepBoxes(const BoxSweep& c, Vector3 centre, const Vector3 (&axes)[3], Vec
             }
         }
     }
-    float tEnter = -FLT_MAX, tExit = FLT_MAX;
-    int enter = 0;
-    for (int k = 0; k < n; ++k) {
-        if (std::abs(speed[k]) < 1e-9f) {
-            if (std::abs(gap[k]) > reach[k]) return false;
-            continue;
-        }
-        const float inverse = 1 / speed[k];
-        const float t1 = (gap[k] - reach[k]) * inverse, t2 = (gap[k] + reach[k]) * inverse;
-        const float lo = std::min(t1, t2), hi = std::max(t1, t2);
-        if (lo > tEnter) {
-            tEnter = lo;
-            enter = k;
-        }
-        tExit = std::min(tExit, hi);
-    }
+    Overlap span;
+    if (!OverlapSpan(gap, speed, reach, n, span)) return false;
+    const float tEnter = span.enter, tExit = span.exit;
+    const int enter = span.axis;
     if (tEnter > tExit || tExit < 0 || tEnter > c.maxDistance) return false;
     out.enter = tEnter;
     out.exit = tExit;
@@ -216,22 +230,10 @@ bool SweepLevelBoxes(const BoxSweep& c, const WorldShape& s, ShapeHit& hit) {
                           dx * qx + dz * qz};
     const float speed[4] = {vx * ux + vz * uz, vx * wx + vz * wz, vx * px + vz * pz,
                             vx * qx + vz * qz};
-    float tEnter = -FLT_MAX, tExit = FLT_MAX;
-    int enter = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (std::abs(speed[k]) < 1e-9f) {
-            if (std::abs(gap[k]) > reach[k]) return false;
-            continue;
-        }
-        const float inverse = 1 / speed[k];
-        const float t1 = (gap[k] - reach[k]) * inverse, t2 = (gap[k] + reach[k]) * inverse;
-        const float lo = std::min(t1, t2), hi = std::max(t1, t2);
-        if (lo > tEnter) {
-            tEnter = lo;
-            enter = k;
-        }
-        tExit = std::min(tExit, hi);
-    }
+    Overlap span;
+    if (!OverlapSpan(gap, speed, reach, 4, span)) return false;
+    const float tEnter = span.enter, tExit = span.exit;
+    const int enter = span.axis;
     if (tEnter > tExit || tEnter < 0 || tEnter > c.maxDistance) return false;
     hit.distance = tEnter;
     const Vector3 axis = enter == 0   ? c.axes[0]
