@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quoted.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace lf {
@@ -18,16 +19,6 @@ namespace {
 // A stall longer than this many loops of a short clip fires only the latest
 // passes' events rather than thousands of calls in one frame.
 constexpr long long MAX_LOOPS_PER_PASS = 64;
-
-// Built by appending: GCC 12 warns falsely on "\"" + std::string(...) at -O3.
-std::string Quoted(std::string_view s) {
-    std::string quoted;
-    quoted.reserve(s.size() + 2);
-    quoted += '"';
-    quoted += s;
-    quoted += '"';
-    return quoted;
-}
 
 bool HasReceiver(const GameObject& object, std::string_view operation) {
     for (const auto& c : object.Components())

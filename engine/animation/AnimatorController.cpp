@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Quoted.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace lf {
@@ -10,16 +11,6 @@ namespace lf {
 LF_REGISTER_ASSET(AnimatorController);
 
 namespace {
-
-// Built by appending: GCC 12 warns falsely on "\"" + std::string(...) at -O3.
-std::string Quoted(std::string_view s) {
-    std::string quoted;
-    quoted.reserve(s.size() + 2);
-    quoted += '"';
-    quoted += s;
-    quoted += '"';
-    return quoted;
-}
 
 std::string TransitionName(std::size_t i, const AnimatorController::Transition& t) {
     return "transition " + std::to_string(i) + " (" + Quoted(t.from) + " -> " + Quoted(t.to) + ")";
