@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "bench/support/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsClient.h"
 
@@ -17,17 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int EVENTS = 10000;
 
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "limbforge-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
+using lf::bench::ScratchFolder;
 
 // The slowest and typical round of each case, printed once at the end.
 std::map<std::string, std::pair<double, double>> g_figures;

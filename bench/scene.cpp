@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "bench/support/ScratchFolder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldVisitor.h"
@@ -34,9 +34,7 @@ LF_REGISTER_COMPONENT(BenchUnit);
 
 namespace {
 
-std::string WriteScene(int objects) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("limbforge-bench-" + std::to_string(::getpid()));
+void WriteScene(const std::filesystem::path& root, int objects) {
     std::filesystem::create_directories(root / "scenes");
     std::ofstream out(root / "scenes" / "big.json");
     out << "{\"objects\": [";
@@ -50,19 +48,18 @@ std::string WriteScene(int objects) {
     }
     out << "]}";
     std::ofstream(root / "build.json") << R"({"scenes": ["scenes/big.json"]})";
-    return root.string();
 }
 
 void BM_LoadThousandObjectScene(benchmark::State& state) {
-    const std::string root = WriteScene(1000);
-    Engine engine(EngineOptions{root, 1, false});
+    const bench::ScratchFolder folder;
+    WriteScene(folder.path, 1000);
+    Engine engine(EngineOptions{folder.path.string(), 1, false});
     auto& scenes = engine.Get<SceneManager>();
     for (auto _ : state) {
         auto scene = scenes.LoadNow(0);
         if (!scene) state.SkipWithError(scene.Error().c_str());
         benchmark::DoNotOptimize(scene);
     }
-    std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LoadThousandObjectScene)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStoreBackend.h"
@@ -19,18 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder on the temp disk, gone when the run ends.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "limbforge-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
+using lf::bench::ScratchFolder;
 
 struct Figures {
     double median;

@@ -3,35 +3,23 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+
+#include "support/TempFolder.h"
 
 namespace lf::test {
 
 // A throwaway content folder for loader tests.
 class TempContent {
 public:
-    TempContent() {
-        static int counter = 0;
-        _root = std::filesystem::temp_directory_path() /
-                ("limbforge-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_root);
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
-
     void Write(const std::string& relative, const std::string& text) const {
-        const auto path = _root / relative;
+        const auto path = _folder.Path() / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    std::string Root() const { return _root.string(); }
+    std::string Root() const { return _folder.Path().string(); }
 
 private:
-    std::filesystem::path _root;
+    TempFolder _folder;
 };
 
 }  // namespace lf::test

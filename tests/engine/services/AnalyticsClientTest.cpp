@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../storage/ScopedEnv.h"
-#include "../storage/TempFolder.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AnalyticsClient.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../storage/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "engine/services/Calendar.h"
 
 namespace lf {

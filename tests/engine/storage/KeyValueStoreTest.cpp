@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 
-#include "ScopedEnv.h"
-#include "TempFolder.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace lf {

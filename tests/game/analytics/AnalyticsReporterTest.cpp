@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/services/Calendar.h"
-#include "engine/storage/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "game/analytics/AnalyticsReporter.h"
 #include "game/core/Game.h"
 #include "game/core/LevelFixture.h"
