@@ -31,11 +31,11 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
-#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace lf {
 

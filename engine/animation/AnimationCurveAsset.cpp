@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationCurveAsset.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

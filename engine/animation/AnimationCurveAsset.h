@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/DataAsset.h"
+#include "engine/reflection/DataAsset.h"
 
 namespace lf {
 

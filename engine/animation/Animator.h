@@ -7,8 +7,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/scene/AssetRef.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/AssetRef.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Quoted.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

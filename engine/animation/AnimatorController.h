@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/AnimatorParameterKind.h"
-#include "engine/scene/DataAsset.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/DataAsset.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

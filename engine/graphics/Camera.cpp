@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/CameraRegistry.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -5,8 +5,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraRegistry.h"
 #include "engine/graphics/VirtualCamera.h"
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

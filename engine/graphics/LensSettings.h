@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Mathf.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

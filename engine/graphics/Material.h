@@ -5,7 +5,7 @@
 #include "engine/graphics/MaterialPattern.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/DataAsset.h"
+#include "engine/reflection/DataAsset.h"
 
 namespace lf {
 

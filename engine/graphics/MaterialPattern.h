@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PrimitiveType.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/AssetRef.h"
+#include "engine/reflection/AssetRef.h"
 
 namespace lf {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

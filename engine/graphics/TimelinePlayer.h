@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

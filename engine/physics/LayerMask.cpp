@@ -1,6 +1,6 @@
 #include "engine/physics/LayerMask.h"
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/scene/Layers.h"
 
 namespace lf {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "engine/scene/Expected.h"
+#include "engine/reflection/Expected.h"
 
 namespace lf {
 

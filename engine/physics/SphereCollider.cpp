@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

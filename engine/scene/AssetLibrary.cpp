@@ -4,11 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/ContentFile.h"
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace lf {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/DataAsset.h"
-#include "engine/scene/Expected.h"
-#include "engine/scene/TemplateRef.h"
+#include "engine/reflection/DataAsset.h"
+#include "engine/reflection/Expected.h"
+#include "engine/reflection/TemplateRef.h"
 
 namespace lf {
 

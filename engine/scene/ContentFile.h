@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/scene/Expected.h"
+#include "engine/reflection/Expected.h"
 
 namespace lf {
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/TemplateRef.h"
+#include "engine/reflection/TemplateRef.h"
 
 namespace lf {
 

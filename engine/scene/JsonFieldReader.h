@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/scene/LoadContext.h"
 
 namespace lf {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/TreeCopier.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace lf {
 

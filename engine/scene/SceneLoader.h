@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Expected.h"
+#include "engine/reflection/Expected.h"
 
 namespace lf {
 

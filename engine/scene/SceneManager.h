@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineService.h"
-#include "engine/scene/Expected.h"
+#include "engine/reflection/Expected.h"
 
 namespace lf {
 

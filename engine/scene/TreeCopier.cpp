@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/FieldCopier.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace lf {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 namespace lf {

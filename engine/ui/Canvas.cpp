@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 

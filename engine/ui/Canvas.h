@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

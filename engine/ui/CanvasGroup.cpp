@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/EventCall.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

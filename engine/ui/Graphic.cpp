@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace lf {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 
 namespace lf {

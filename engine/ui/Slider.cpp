@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

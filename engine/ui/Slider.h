@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 
 namespace lf {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/Calendar.h"
 #include "engine/storage/KeyValueStore.h"

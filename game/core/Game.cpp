@@ -1,7 +1,7 @@
 #include "game/core/Game.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/SceneChanger.h"
 #include "game/player/Player.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace lf {

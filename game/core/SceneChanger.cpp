@@ -1,7 +1,7 @@
 #include "game/core/SceneChanger.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
 
 namespace lf {

@@ -1,7 +1,7 @@
 #include "game/core/StartScene.h"
 
-#include "engine/scene/FieldVisitor.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/analytics/AnalyticsReporter.h"
 #include "game/core/Game.h"
 #include "game/core/SceneChanger.h"

@@ -1,6 +1,6 @@
 #include "game/garage/ArmButton.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -1,6 +1,6 @@
 #include "game/garage/BodyButton.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

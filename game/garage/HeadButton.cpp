@@ -1,6 +1,6 @@
 #include "game/garage/HeadButton.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

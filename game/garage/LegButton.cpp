@@ -1,7 +1,7 @@
 #include "game/garage/LegButton.h"
 
 #include "engine/core/NotImplemented.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

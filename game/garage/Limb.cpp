@@ -1,6 +1,6 @@
 #include "game/garage/Limb.h"
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace lf {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/DataAsset.h"
+#include "engine/reflection/DataAsset.h"
 #include "game/garage/LimbType.h"
 
 namespace lf {

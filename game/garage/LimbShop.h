@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/scene/AssetRef.h"
-#include "engine/scene/TemplateRef.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/AssetRef.h"
+#include "engine/reflection/TemplateRef.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

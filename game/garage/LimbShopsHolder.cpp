@@ -1,7 +1,7 @@
 #include "game/garage/LimbShopsHolder.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/Game.h"
 #include "game/garage/ArmButton.h"

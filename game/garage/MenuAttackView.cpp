@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/player/Player.h"
 

@@ -1,6 +1,6 @@
 #include "game/garage/MovementOptions.h"
 
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

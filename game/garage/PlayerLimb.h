@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/scene/AssetRef.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/AssetRef.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/garage/Limb.h"
 
 namespace lf {

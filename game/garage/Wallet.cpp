@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/DataAsset.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/DataAsset.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/garage/Limb.h"
 #include "game/player/Player.h"

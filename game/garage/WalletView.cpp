@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/garage/Wallet.h"

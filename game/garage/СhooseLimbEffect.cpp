@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/garage/LimbShop.h"
 
 namespace lf {

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/TemplateRef.h"
+#include "engine/reflection/TemplateRef.h"
 
 namespace lf {
 

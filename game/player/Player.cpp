@@ -1,7 +1,7 @@
 #include "game/player/Player.h"
 
 #include "engine/core/Transform.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 

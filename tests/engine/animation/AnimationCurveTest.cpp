@@ -4,9 +4,9 @@
 #include "engine/animation/AnimationCurveAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/TypeRegistry.h"
 #include "support/TempContent.h"
 
 namespace lf {

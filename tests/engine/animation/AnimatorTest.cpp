@@ -6,9 +6,9 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/TypeRegistry.h"
 #include "support/TempContent.h"
 
 namespace lf {

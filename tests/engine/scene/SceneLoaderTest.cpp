@@ -2,12 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/reflection/FieldVisitor.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
-#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/TypeRegistry.h"
 #include "support/TempContent.h"
 
 namespace lf {

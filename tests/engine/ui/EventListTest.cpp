@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventList.h"
 #include "support/TempContent.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/core/Game.h"
 #include "game/core/LevelFixture.h"
 #include "game/player/Player.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/core/LevelFixture.h"
 #include "game/core/StartScene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/TemplateRef.h"
+#include "engine/reflection/TemplateRef.h"
 
 namespace lf {
 

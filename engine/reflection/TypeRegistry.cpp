@@ -1,4 +1,4 @@
-#include "engine/scene/TypeRegistry.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
 

@@ -13,8 +13,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/AssetRef.h"
-#include "engine/scene/TemplateRef.h"
+#include "engine/reflection/AssetRef.h"
+#include "engine/reflection/TemplateRef.h"
 
 namespace lf {
 

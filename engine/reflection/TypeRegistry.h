@@ -11,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeNames.h"
-#include "engine/scene/DataAsset.h"
-#include "engine/scene/FieldVisitor.h"
+#include "engine/reflection/DataAsset.h"
+#include "engine/reflection/FieldVisitor.h"
 
 namespace lf {
 
