@@ -34,8 +34,10 @@ std::string AimShooting::MissingReference() const {
     return {};
 }
 
+Player* AimShooting::Player() const { return _player.Get(); }
+
 void AimShooting::Awake() {
-    _player = GetComponent<Player>();
+    _player = GetComponent<lf::Player>();
     _downMover = GetComponent<DownMover>();
     _playerWeaponsHolder = GetComponent<PlayerWeaponsHolder>();
 }

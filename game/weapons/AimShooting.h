@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Player* GetPlayer() const { return _player.Get(); }
+    lf::Player* Player() const;
     bool CanShoot() const { return _canShoot; }
 
     // x and y of both are used: the drag from where it began (length up to
@@ -44,7 +44,7 @@ private:
     Ref<Camera> _camera;
     Ref<Aim> _aim;
     LayerMask _layerMask;
-    Ref<Player> _player;
+    Ref<lf::Player> _player;
     Ref<DownMover> _downMover;
     Ref<PlayerWeaponsHolder> _playerWeaponsHolder;
     bool _canShoot = false;
