@@ -27,7 +27,9 @@ std::string SceneDump::Text(const Scene& scene) {
         json.Key("rotation");
         Vector(json, t.EulerAngles());
         json.Key("components").BeginArray();
-        for (const auto& c : object->Components()) json.Value(c->TypeName());
+        // The transform is the pose above; every object has one.
+        for (const auto& c : object->Components())
+            if (c.get() != &t) json.Value(c->TypeName());
         json.EndArray().EndObject();
     }
     json.EndArray().EndObject();
