@@ -15,6 +15,8 @@ std::string StateMachine::MissingReference() const {
     return {};
 }
 
+State* StateMachine::Current() const { return _currentState.Get(); }
+
 void StateMachine::Awake() { _player = GetComponent<Player>(); }
 
 void StateMachine::OnEnable() {

@@ -24,7 +24,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    State* Current() const { return _currentState.Get(); }
+    State* Current() const;
 
 private:
     void OnLevelStarted();
