@@ -1,5 +1,6 @@
 #include "game/player/DieTransition.h"
 
+#include "engine/core/GameObject.h"
 #include "game/player/Player.h"
 
 namespace lf {

@@ -1,5 +1,6 @@
 #include "game/player/MoveTransition.h"
 
+#include "engine/core/GameObject.h"
 #include "game/player/DownMover.h"
 #include "game/player/Player.h"
 

@@ -1,5 +1,6 @@
 #include "game/player/MoverOptions.h"
 
+#include "engine/core/GameObject.h"
 #include "game/garage/Leg.h"
 #include "game/player/Player.h"
 #include "game/player/StopDetector.h"

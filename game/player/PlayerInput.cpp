@@ -1,6 +1,7 @@
 #include "game/player/PlayerInput.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/player/Player.h"

@@ -1,6 +1,7 @@
 #include "game/player/PlayerMover.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/NotImplemented.h"
 #include "engine/core/Transform.h"
 #include "game/player/MoverOptions.h"

@@ -1,5 +1,6 @@
 #include "game/player/StateMachine.h"
 
+#include "engine/core/GameObject.h"
 #include "game/player/Player.h"
 #include "game/player/State.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"

@@ -1,5 +1,6 @@
 #include "game/weapons/PlayerWeaponsHolder.h"
 
+#include "engine/core/GameObject.h"
 #include "game/player/Player.h"
 #include "game/weapons/Weapon.h"
 
