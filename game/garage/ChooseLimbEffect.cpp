@@ -1,4 +1,4 @@
-#include "game/garage/СhooseLimbEffect.h"
+#include "game/garage/ChooseLimbEffect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"

@@ -10,7 +10,6 @@
 #include "game/garage/Limb.h"
 #include "game/garage/LimbShop.h"
 #include "game/garage/LimbView.h"
-#include "game/garage/RobotBuilder.h"
 #include "support/TempContent.h"
 
 namespace lf {
@@ -36,7 +35,9 @@ TEST(LimbShopAuthoringTest, AMissingEntryLeavesAGapAndTheOtherItemsKeepTheirPosi
       {"id": "shop", "name": "Shop", "components": [{"type": "LimbShop",
         "_robotBuilder": {"object": "builder"}, "_wallet": {"object": "robot"},
         "_player": {"object": "robot"}, "_template": {"template": "templates/item.json"},
-        "_limbs": [{"asset": "limbs/Head_1"}, null, {"asset": "limbs/Head_3"}]}]}]})");
+        "_itemContainer": {"object": "items"},
+        "_limbs": [{"asset": "limbs/Head_1"}, null, {"asset": "limbs/Head_3"}]}],
+       "children": [{"id": "items", "name": "Items"}]}]})");
     Engine engine{EngineOptions{content.Root(), 1, false}};
     engine.Provide(KeyValueStore::InMemory());
     auto scene = engine.Get<SceneManager>().LoadFileNow("scenes/x.json");
@@ -53,7 +54,7 @@ TEST(LimbShopAuthoringTest, AMissingEntryLeavesAGapAndTheOtherItemsKeepTheirPosi
 
     views[2]->SellButton()->Click();
     EXPECT_EQ(shop->CurrentLimb(), views[2]->Limb());
-    EXPECT_EQ(engine.Get<KeyValueStore>().GetInt(RobotBuilder::HEAD_ID, -1), 2);
+    EXPECT_EQ(engine.Get<KeyValueStore>().GetInt("HeadID", -1), 2);
 }
 
 }  // namespace
