@@ -35,10 +35,9 @@ void LimbShop::Awake() {
     // is missing, so item i keeps showing limb i; a missing piece only leaves
     // its items out.
     for (const auto& limb : _limbs) {
-        GameObject* item =
-            _template && _itemContainer
-                ? Instantiate(_template, &_itemContainer->GetTransform())
-                : nullptr;
+        GameObject* item = _template && _itemContainer
+                               ? Instantiate(_template, &_itemContainer->GetTransform())
+                               : nullptr;
         LimbView* view = item ? item->GetComponent<LimbView>() : nullptr;
         if (auto* rect = item ? item->GetComponent<RectTransform>() : nullptr)
             rect->SetAnchoredPosition(rect->AnchoredPosition() +

@@ -152,10 +152,14 @@ void RobotBuilder::UnlockAll(LimbType kind) {
 template <class Visit>
 void RobotBuilder::WithList(LimbType type, Visit&& visit) {
     switch (type) {
-        case LimbType::HEAD: return visit(_heads);
-        case LimbType::ARM: return visit(_arms);
-        case LimbType::BODY: return visit(_bodies);
-        case LimbType::LEG: return visit(_legs);
+        case LimbType::HEAD:
+            return visit(_heads);
+        case LimbType::ARM:
+            return visit(_arms);
+        case LimbType::BODY:
+            return visit(_bodies);
+        case LimbType::LEG:
+            return visit(_legs);
     }
 }
 

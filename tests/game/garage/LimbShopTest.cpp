@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlickerCase{"JustBelowTheCheapest", 99, {}, {false, false, false, false, false}},
         FlickerCase{"TheTwoAffordable", 300, {}, {true, true, false, false, false}},
         FlickerCase{"OnlyAboveTheBoughtOne", 900, {"Head_2"}, {false, false, true, false, false}},
-        FlickerCase{"OnlyAboveTheHighestBought", 10000, {"Head_1", "Head_3"},
+        FlickerCase{"OnlyAboveTheHighestBought",
+                    10000,
+                    {"Head_1", "Head_3"},
                     {false, false, false, true, true}},
-        FlickerCase{"NoneBelowTheTopBought", 10000, {"Head_5"},
-                    {false, false, false, false, false}}),
+        FlickerCase{
+            "NoneBelowTheTopBought", 10000, {"Head_5"}, {false, false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LimbShopTest, EarningMoneyUpdatesTheFlickerOfAnOpenShop) {

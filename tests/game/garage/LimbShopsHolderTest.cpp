@@ -63,16 +63,14 @@ TEST_P(ShopOpeningTest, EarlyLevelsOpenTheHeadAndArmShopsWithoutTouchingTheStore
     EXPECT_EQ(Store().GetInt("LastOpenedShopID", -1), LEG_SHOP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShopOpeningTest,
-                         ::testing::Values(LevelCase{"TwoOpensTheHeadShop", 2, nullptr, "Head"},
-                                           LevelCase{"TwoWithAHeadOpensTheStoredShop", 2,
-                                                     "HeadID", "Leg"},
-                                           LevelCase{"ThreeOpensTheArmShop", 3, nullptr, "Arm"},
-                                           LevelCase{"ThreeWithArmsOpensTheStoredShop", 3,
-                                                     "ArmID", "Leg"},
-                                           LevelCase{"ThreeWithOnlyAHeadOpensTheArmShop", 3,
-                                                     "HeadID", "Arm"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShopOpeningTest,
+    ::testing::Values(LevelCase{"TwoOpensTheHeadShop", 2, nullptr, "Head"},
+                      LevelCase{"TwoWithAHeadOpensTheStoredShop", 2, "HeadID", "Leg"},
+                      LevelCase{"ThreeOpensTheArmShop", 3, nullptr, "Arm"},
+                      LevelCase{"ThreeWithArmsOpensTheStoredShop", 3, "ArmID", "Leg"},
+                      LevelCase{"ThreeWithOnlyAHeadOpensTheArmShop", 3, "HeadID", "Arm"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LimbShopsHolderTest, AShopOpenedOnCreationClosesWhenThePlayerOpensAnother) {
     Store().SetInt("CurrentLevelID", 2);
@@ -118,8 +116,10 @@ TEST_P(ShoplessButtonTest, OpensNoShopInsteadOfTheStoredOne) {
       {"id": "headShop", "name": "HeadShop", "active": false, "components": [{"type": "LimbShop"}]},
       {"id": "armShop", "name": "ArmShop", "active": false, "components": [{"type": "LimbShop"}]},
       {"id": "legShop", "name": "LegShop", "active": false, "components": [{"type": "LimbShop"}]},
-      {"id": "head", "name": "Head", "components": [{"type": "HeadButton")" + shopOf("head") + R"(}]},
-      {"id": "arm", "name": "Arm", "components": [{"type": "ArmButton")" + shopOf("arm") + R"(}]},
+      {"id": "head", "name": "Head", "components": [{"type": "HeadButton")" +
+         shopOf("head") + R"(}]},
+      {"id": "arm", "name": "Arm", "components": [{"type": "ArmButton")" +
+         shopOf("arm") + R"(}]},
       {"id": "leg", "name": "Leg",
        "components": [{"type": "LegButton", "Shop": {"object": "legShop"}}]},
       {"id": "holder", "name": "Holder", "components": [{"type": "LimbShopsHolder",

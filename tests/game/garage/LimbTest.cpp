@@ -49,17 +49,14 @@ TEST_P(LimbFlagTest, OnlyOneCountsAndAnAbsentKeyReadsTheDefault) {
     EXPECT_EQ(limb.IsBuyed(store), c.bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, LimbFlagTest,
-                         ::testing::Values(FlagCase{"Body_1", kAbsent, true},
-                                           FlagCase{"Leg_1", kAbsent, true},
-                                           FlagCase{"Head_1", kAbsent, false},
-                                           FlagCase{"Arm_1", kAbsent, false},
-                                           FlagCase{"Leg_2", kAbsent, false},
-                                           FlagCase{"Body_1", 0, false},
-                                           FlagCase{"Body_1", -1, false},
-                                           FlagCase{"Head_3", 1, true},
-                                           FlagCase{"Head_3", 2, false}),
-                         [](const auto& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, LimbFlagTest,
+    ::testing::Values(FlagCase{"Body_1", kAbsent, true}, FlagCase{"Leg_1", kAbsent, true},
+                      FlagCase{"Head_1", kAbsent, false}, FlagCase{"Arm_1", kAbsent, false},
+                      FlagCase{"Leg_2", kAbsent, false}, FlagCase{"Body_1", 0, false},
+                      FlagCase{"Body_1", -1, false}, FlagCase{"Head_3", 1, true},
+                      FlagCase{"Head_3", 2, false}),
+    [](const auto& info) { return Name(info.param); });
 
 TEST_F(LimbTest, SelectedFlagIsTheLabelFollowedBySelectAndOnlyOneCounts) {
     const Limb& leg = Load("limbs/Leg_1");

@@ -71,15 +71,15 @@ TEST_P(PlayerHit, ShakesFromThirtyAndDiesAtZero) {
     EXPECT_EQ(calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, PlayerHit,
-                         ::testing::Values(HitCase{"BelowThirtyOnlyHurts", 100, 29, {}},
-                                           HitCase{"ThirtyShakes", 100, 30, {"DamageTook"}},
-                                           HitCase{"KilledBelowThirty", 10, 29, {"Died"}},
-                                           HitCase{"KilledByThirtyShakesFirst", 10, 30,
-                                                   {"DamageTook", "Died"}},
-                                           HitCase{"ExactlyTheHealthKills", 10, 10, {"Died"}},
-                                           HitCase{"NothingAtZeroStillDies", 0, 0, {"Died"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damage, PlayerHit,
+    ::testing::Values(HitCase{"BelowThirtyOnlyHurts", 100, 29, {}},
+                      HitCase{"ThirtyShakes", 100, 30, {"DamageTook"}},
+                      HitCase{"KilledBelowThirty", 10, 29, {"Died"}},
+                      HitCase{"KilledByThirtyShakesFirst", 10, 30, {"DamageTook", "Died"}},
+                      HitCase{"ExactlyTheHealthKills", 10, 10, {"Died"}},
+                      HitCase{"NothingAtZeroStillDies", 0, 0, {"Died"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, EveryFurtherHitAtZeroDiesAgain) {
     player->Health().AddHealth(5);
