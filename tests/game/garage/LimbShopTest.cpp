@@ -16,10 +16,6 @@ namespace {
 
 class LimbShopTest : public test::GarageSceneFixture {
 protected:
-    void Wear(const char* key, int index, const std::string& label) {
-        Store().SetInt(key, index);
-        Store().SetInt(label + "Select", 1);
-    }
     // Clicks an item the way its sell button does.
     template <class Kind>
     void Click(int i) {

@@ -11,11 +11,6 @@ namespace {
 
 class RobotBuilderTest : public test::GarageSceneFixture {
 protected:
-    // Wears a limb in the store as the shops leave it: index and selected flag.
-    void Stored(const char* key, int index, const std::string& label) {
-        Store().SetInt(key, index);
-        Store().SetInt(label + "Select", 1);
-    }
     struct Counts {
         int head = 0, body = 0, leg = 0;
     };
@@ -47,10 +42,10 @@ TEST_F(RobotBuilderTest, EmptyStoreWearsNothingAndLocksAllButLegs) {
 }
 
 TEST_F(RobotBuilderTest, StoredSetDressesTheRobotWithTheSumOfItsLimbs) {
-    Stored("HeadID", 1, "Head_2");
-    Stored("ArmID", 2, "Arm_3");
-    Stored("BodyID", 0, "Body_1");
-    Stored("LegID", 4, "Leg_5");
+    Wear("HeadID", 1, "Head_2");
+    Wear("ArmID", 2, "Arm_3");
+    Wear("BodyID", 0, "Body_1");
+    Wear("LegID", 4, "Leg_5");
     const Counts& c = *CountEvents();
     EXPECT_EQ(c.head, 1);
     EXPECT_EQ(c.body, 1);
@@ -65,7 +60,7 @@ TEST_F(RobotBuilderTest, StoredSetDressesTheRobotWithTheSumOfItsLimbs) {
 }
 
 TEST_F(RobotBuilderTest, BodyWithoutLegsUnlocksHeadAndArmsButNotTheBody) {
-    Stored("BodyID", 0, "Body_1");
+    Wear("BodyID", 0, "Body_1");
     const Counts& c = *CountEvents();
     EXPECT_TRUE(IsWorn("Body_1"));
     EXPECT_EQ(c.body, 1);
@@ -109,7 +104,7 @@ TEST_F(RobotBuilderTest, StoredIndexPastTheListWearsNothingAndDoesNotCrash) {
 }
 
 TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
-    Stored("LegID", 1, "Leg_2");
+    Wear("LegID", 1, "Leg_2");
     CountEvents();
     Leg* leg = Object("Robot/Leg_2").GetComponent<Leg>();
     int visible = 0, changed = 0;
@@ -124,7 +119,7 @@ TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
 }
 
 TEST_F(RobotBuilderTest, WearingArmsSwitchesOnTheirGunsAndOffEveryOtherArmGun) {
-    Stored("ArmID", 0, "Arm_1");
+    Wear("ArmID", 0, "Arm_1");
     CountEvents();
     Arm* arm2 = Object("Robot/Arm_2").GetComponent<Arm>();
     // A stray gun of other arms left on, as a scene binding might leave it.
