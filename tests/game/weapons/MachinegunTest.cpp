@@ -237,5 +237,20 @@ TEST_F(MachinegunTest, AGunWithoutItsBulletIsReportedAndDoesNotFire) {
     EXPECT_EQ(fired, 0);
 }
 
+// A template leaves its outside references to its placements, so only the
+// scene that places a gun without a bullet says so.
+TEST_F(MachinegunTest, AnUnsetBulletIsReportedWhereTheGunIsPlacedNotInItsTemplate) {
+    content.Write("templates/bare_gun.json", R"({"id": "gun", "name": "BareGun", "components": [
+        {"type": "Machinegun", "_shootPoint": {"object": "gun"}}]})");
+    engine->GetLog().Clear();
+    ASSERT_TRUE(engine->Get<AssetLibrary>().LoadTemplate("templates/bare_gun.json"));
+    EXPECT_EQ(LogText(), "");
+    Open(R"({"objects": [{"id": "g", "template": "templates/bare_gun.json"}]})", "scenes/placed.json");
+    EXPECT_NE(LogText().find("scenes/placed.json: object \"BareGun\": component \"Machinegun\": "
+                             "field \"_bullet\": not set"),
+              std::string::npos)
+        << LogText();
+}
+
 }  // namespace
 }  // namespace lf
