@@ -9,7 +9,7 @@ namespace lf {
 LF_REGISTER_COMPONENT(DamageCollider);
 
 void DamageCollider::Fields(FieldVisitor& f) {
-    f("_damage", _damage, Range(0, std::numeric_limits<int>::max()));
+    f("_damage", _damage, Range{0, std::numeric_limits<int>::max()});
 }
 
 void DamageCollider::DoDamage(IDamageable& damageable) { damageable.TakeDamage(_damage); }

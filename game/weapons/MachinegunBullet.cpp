@@ -14,7 +14,7 @@ LF_REGISTER_COMPONENT(MachinegunBullet);
 void MachinegunBullet::Fields(FieldVisitor& f) {
     DamageCollider::Fields(f);
     f("_impactPrefab", _impactPrefab);
-    f("_destroyTime", _destroyTime, Min(0));
+    f("_destroyTime", _destroyTime, Min{0});
 }
 
 void MachinegunBullet::Start() { _rigidbody = GetComponent<Rigidbody>(); }
