@@ -47,7 +47,7 @@ SqliteStoreBackend::~SqliteStoreBackend() {
     Save(CLOSING_WAIT_MS);
     if (!_kept.Empty()) {
         _log.Write("Progress store: cannot save the last changes to " + _path + " (" +
-                   _db->LastError() + "); they are lost");
+                   _saveError + "); they are lost");
     }
 }
 
@@ -120,8 +120,7 @@ void SqliteStoreBackend::Retry() { Save(0); }
 void SqliteStoreBackend::Save(int waitMs) {
     if (_kept.Empty()) return;
     _db->SetBusyTimeout(waitMs);
-    std::string error;
-    const bool saved = WriteKept(error);
+    const bool saved = WriteKept();
     _db->SetBusyTimeout(WRITE_WAIT_MS);
     if (saved) {
         _kept.Clear();
@@ -130,13 +129,13 @@ void SqliteStoreBackend::Save(int waitMs) {
         return;
     }
     if (_saving) {
-        _log.Write("Progress store: cannot save to " + _path + " (" + error +
+        _log.Write("Progress store: cannot save to " + _path + " (" + _saveError +
                    "); progress is not being saved, changes are kept until the file takes them");
     }
     _saving = false;
 }
 
-bool SqliteStoreBackend::WriteKept(std::string& error) {
+bool SqliteStoreBackend::WriteKept() {
     bool ok = _db->Execute("BEGIN IMMEDIATE");
     if (ok && _kept.ErasesAll()) ok = _deleteAll.Run();
     for (const PendingWrites::Change& change : _kept.Changes()) {
@@ -155,7 +154,7 @@ bool SqliteStoreBackend::WriteKept(std::string& error) {
         ok = _upsert.Run();
     }
     if (ok && _db->Execute("COMMIT")) return true;
-    error = _db->LastError();
+    _saveError = _db->LastError();
     // Ends a transaction left open by a failed step or commit; nothing of it is kept.
     _db->Execute("ROLLBACK");
     return false;

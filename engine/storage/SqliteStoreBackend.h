@@ -48,7 +48,7 @@ private:
     bool Prepared() const;
     // Writes every kept change in one transaction, waiting up to waitMs for the lock.
     void Save(int waitMs);
-    bool WriteKept(std::string& error);
+    bool WriteKept();
     // Says once that the file stopped answering reads; the game carries on.
     void ReportRead(bool ok) const;
 
@@ -63,6 +63,7 @@ private:
     std::string _path;
     Log& _log;
     bool _saving = true;
+    std::string _saveError;
     mutable bool _readFailureReported = false;
 };
 

@@ -144,5 +144,16 @@ TEST_F(KeyValueStoreLocked, ClosingSavesWhatIsStillKept) {
     EXPECT_EQ(Reopened()->GetInt("Balance", 0), 5);
 }
 
+TEST_F(KeyValueStoreLocked, ClosingWhileStillLockedSaysWhatIsLost) {
+    WriteLock lock(_path);
+    _store->SetInt("Balance", 5);
+    _store.reset();
+    EXPECT_EQ(_log.Lines().size(), 2u);
+    EXPECT_NE(_log.Lines().back().find("cannot save the last changes"), std::string::npos)
+        << _log.Lines().back();
+    lock.Release();
+    EXPECT_EQ(Reopened()->GetInt("Balance", 0), 100);
+}
+
 }  // namespace
 }  // namespace lf
