@@ -266,7 +266,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenFile(const std::string& path
     const std::string shown = path.empty() ? "(no path)" : path;
     auto giveUp = [&](const std::string& reason) {
         log.Write(OneLine(name + ": cannot use " + shown + " (" + reason +
-                          "); keeping data in memory for this run, left the path as it is"));
+                          "); left it as it is, keeping data in memory for this run"));
         return nullptr;
     };
     if (path.empty()) return giveUp("no file name given");

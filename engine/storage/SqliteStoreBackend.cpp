@@ -89,33 +89,31 @@ bool SqliteStoreBackend::Contains(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-// A change joins the kept ones, so the file always takes them in order. While some
-// are kept the file is known to be busy: the write tries it without waiting.
+// A change joins the kept ones, so the file always takes them in order.
 void SqliteStoreBackend::WriteInt(std::string_view key, int value) {
-    const bool behind = !_kept.Empty();
     _kept.Set(key, value);
-    Save(behind ? 0 : WRITE_WAIT_MS);
+    SaveNow();
 }
 
 void SqliteStoreBackend::WriteText(std::string_view key, std::string_view value) {
-    const bool behind = !_kept.Empty();
     _kept.Set(key, std::string(value));
-    Save(behind ? 0 : WRITE_WAIT_MS);
+    SaveNow();
 }
 
 void SqliteStoreBackend::Erase(std::string_view key) {
-    const bool behind = !_kept.Empty();
     _kept.Erase(key);
-    Save(behind ? 0 : WRITE_WAIT_MS);
+    SaveNow();
 }
 
 void SqliteStoreBackend::EraseAll() {
-    const bool behind = !_kept.Empty();
     _kept.EraseAll();
-    Save(behind ? 0 : WRITE_WAIT_MS);
+    SaveNow();
 }
 
 void SqliteStoreBackend::Retry() { Save(0); }
+
+// Once a write has failed the file is known to be busy: later ones try it without waiting.
+void SqliteStoreBackend::SaveNow() { Save(_saving ? WRITE_WAIT_MS : 0); }
 
 void SqliteStoreBackend::Save(int waitMs) {
     if (_kept.Empty()) return;

@@ -48,6 +48,7 @@ private:
     bool Prepared() const;
     // Writes every kept change in one transaction, waiting up to waitMs for the lock.
     void Save(int waitMs);
+    void SaveNow();
     bool WriteKept();
     // Says once that the file stopped answering reads; the game carries on.
     void ReportRead(bool ok) const;
