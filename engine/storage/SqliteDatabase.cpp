@@ -313,9 +313,7 @@ SqliteDatabase::~SqliteDatabase() {
     if (_db != nullptr) sqlite3_close_v2(_db);
 }
 
-void SqliteDatabase::SetBusyTimeout(int milliseconds) {
-    sqlite3_busy_timeout(_db, milliseconds);
-}
+void SqliteDatabase::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(_db, milliseconds); }
 
 bool SqliteDatabase::Execute(const char* sql) {
     return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

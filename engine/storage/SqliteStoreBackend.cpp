@@ -46,8 +46,8 @@ SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<SqliteDatabase> db, std::
 SqliteStoreBackend::~SqliteStoreBackend() {
     Save(CLOSING_WAIT_MS);
     if (!_kept.Empty()) {
-        _log.Write("Progress store: cannot save the last changes to " + _path + " (" +
-                   _saveError + "); they are lost");
+        _log.Write("Progress store: cannot save the last changes to " + _path + " (" + _saveError +
+                   "); they are lost");
     }
 }
 

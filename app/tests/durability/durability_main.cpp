@@ -66,13 +66,16 @@ fs::path WriteScript(const fs::path& folder, int steps) {
     const fs::path path = folder / ("steps-" + std::to_string(steps) + ".txt");
     std::ofstream out(path);
     for (int s = 0; s < steps; ++s)
-        out << STEPS[static_cast<std::size_t>(s)].frame << " " << STEPS[static_cast<std::size_t>(s)].line << "\n";
+        out << STEPS[static_cast<std::size_t>(s)].frame << " "
+            << STEPS[static_cast<std::size_t>(s)].line << "\n";
     return path;
 }
 
-std::vector<std::string> GameArgs(const Setup& setup, const fs::path& save, const fs::path& script) {
-    return {"--headless", "--scene", "1",   "--frames", std::to_string(FRAMES), "--content",
-            setup.content, "--script", script.string(), "--save", save.string()};
+std::vector<std::string> GameArgs(const Setup& setup, const fs::path& save,
+                                  const fs::path& script) {
+    return {"--headless",           "--scene",   "1",           "--frames",
+            std::to_string(FRAMES), "--content", setup.content, "--script",
+            script.string(),        "--save",    save.string()};
 }
 
 // The step a log line confirms, or 0.
@@ -111,7 +114,8 @@ bool Read(const fs::path& save, Snapshot& snapshot, std::string& error) {
     int rc = SQLITE_DONE;
     while (ok && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
         auto text = [&](int column) {
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            return std::string(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
         };
         snapshot[text(0)] = text(1) + " " + text(2);
     }
@@ -185,7 +189,8 @@ int main(int argc, char** argv) {
     const char* killsText = std::getenv("LIMBFORGE_KILLS");
     const int kills = killsText ? std::atoi(killsText) : 100;
     const char* seedText = std::getenv("LIMBFORGE_KILL_SEED");
-    const std::uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : std::random_device{}();
+    const std::uint64_t seed =
+        seedText ? std::strtoull(seedText, nullptr, 10) : std::random_device{}();
     std::printf("durability: %d kills, LIMBFORGE_KILL_SEED=%llu\n", kills,
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -223,9 +228,11 @@ int main(int argc, char** argv) {
         const std::uint64_t mode = random() % 5;
         const bool afterConfirmation = mode >= 2;
         const int awaited = static_cast<int>(random() % 4);
-        const long delayUs = mode == 2 || mode == 3 ? 0
-                             : static_cast<long>(random() % static_cast<std::uint64_t>(
-                                                     afterConfirmation ? 3000 : runUs + runUs / 5));
+        const long delayUs =
+            mode == 2 || mode == 3
+                ? 0
+                : static_cast<long>(random() % static_cast<std::uint64_t>(
+                                                   afterConfirmation ? 3000 : runUs + runUs / 5));
 
         GameProcess game(setup.game, GameArgs(setup, save, script));
         if (!game.Started()) return Fail("cannot start " + setup.game);
@@ -236,7 +243,8 @@ int main(int argc, char** argv) {
         bool armed = !afterConfirmation;
         while (!game.Ended()) {
             const long waitUs =
-                armed ? std::chrono::duration_cast<std::chrono::microseconds>(due - Clock::now()).count()
+                armed ? std::chrono::duration_cast<std::chrono::microseconds>(due - Clock::now())
+                            .count()
                       : 100000;
             if (armed && waitUs <= 0) break;
             for (std::string& line : game.ReadLines(waitUs)) {
@@ -270,9 +278,14 @@ int main(int argc, char** argv) {
     std::string where;
     for (std::size_t s = 0; s < landed.size(); ++s)
         where += " " + std::to_string(s) + ":" + std::to_string(landed[s]);
+    // A step that changes nothing (a click that missed its button) shows as 0 here.
+    std::string changes;
+    for (int s = 1; s <= chain.StepCount(); ++s)
+        changes += " " + std::to_string(chain.ChangesUpTo(s) - chain.ChangesUpTo(s - 1));
     std::printf(
         "durability: %d kills (%d during a run), %ld confirmed writes found in the file, "
-        "%zu keys judged, %.1f s; file state after step (count):%s\n",
-        kills, killedMidRun, writesVerified, chain.Keys().size(), seconds, where.c_str());
+        "%zu keys judged (changed per step:%s), %.1f s; file state after step (count):%s\n",
+        kills, killedMidRun, writesVerified, chain.Keys().size(), changes.c_str(), seconds,
+        where.c_str());
     return 0;
 }

@@ -76,16 +76,16 @@ TEST_P(KeyValueStoreUnusablePath, RunsInMemoryAndLeavesThePathAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, KeyValueStoreUnusablePath,
-    testing::Values(
-        Obstacle{"Folder", [](const fs::path& p) { fs::create_directory(p); },
-                 fs::file_type::directory},
-        Obstacle{"Fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
-                 fs::file_type::fifo},
-        Obstacle{"Socket", MakeSocket, fs::file_type::socket},
-        // Through a link, so nothing but the link could ever be renamed.
-        Obstacle{"LinkToTheNullDevice",
-                 [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
-                 fs::file_type::character}),
+    testing::Values(Obstacle{"Folder", [](const fs::path& p) { fs::create_directory(p); },
+                             fs::file_type::directory},
+                    Obstacle{"Fifo",
+                             [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+                             fs::file_type::fifo},
+                    Obstacle{"Socket", MakeSocket, fs::file_type::socket},
+                    // Through a link, so nothing but the link could ever be renamed.
+                    Obstacle{"LinkToTheNullDevice",
+                             [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+                             fs::file_type::character}),
     [](const testing::TestParamInfo<Obstacle>& info) { return std::string(info.param.name); });
 
 std::string ReadAll(const fs::path& path) {
