@@ -7,9 +7,9 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/storage/KeyValueStore.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace lf {
 namespace {
