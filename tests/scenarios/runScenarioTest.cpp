@@ -16,6 +16,10 @@
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
+#include "game/player/DownMover.h"
+#include "game/player/PlayerDestroyer.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/PlayerWin.h"
 #include "game/player/StateMachine.h"
 #include "game/weapons/Aim.h"
 #include "game/weapons/AimShooting.h"
@@ -155,6 +159,41 @@ TEST_F(RunScenario, InTheAimingLevelTheCrosshairShowsAfterTheLandingAndTheGunsFi
     EXPECT_EQ(Where().x, startX);  // drags aim, they do not steer
     Mouse().ReleasePointer();
     Frames(1);
+    for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
+}
+
+// The robot's states as the level ships them: walking, a fall into a pit
+// (here the floor taken away), death after the authored delay, vanishing.
+TEST_F(RunScenario, ThePitFallsTheRobotToItsDeathAndItVanishes) {
+    DressAndStart(1);
+    StateMachine& machine = Get<StateMachine>();
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerMover>());
+    Frames(30);
+    Object("Track/Floor").SetActive(false);
+    Robot().Fall();
+    Frames(1);
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<DownMover>());
+    const float y = Where().y;
+    Frames(60);
+    EXPECT_LT(Where().y, y - 1);
+    EXPECT_TRUE(Object("Robot/Model").ActiveSelf());
+    Frames(31);  // 1.5 s after the fall
+    EXPECT_TRUE(Robot().IsDied());
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerDestroyer>());
+    EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+TEST_F(RunScenario, AWinStandsTheRobotStillAndStopsItsGuns) {
+    DressAndStart(1);
+    Dummy& target = PlaceTarget({0, 0, Where().z + 10}, {2, 4, 1});
+    for (Weapon* gun : WornGuns()) gun->SetTarget(&target, &Robot());
+    Frames(10);
+    Robot().Win();
+    Frames(1);
+    EXPECT_EQ(Get<StateMachine>().Current(), Robot().GetComponent<PlayerWin>());
+    const Vector3 at = Where();
+    Frames(30);
+    EXPECT_EQ(Where(), at);
     for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
 }
 
