@@ -24,7 +24,8 @@ void HeadBuyTutorial::Operations(OperationList<HeadBuyTutorial>& ops) {
 }
 
 void HeadBuyTutorial::OnEnable() {
-    if (_robotBuilder) _robotBuilder->HeadSelected.Subscribe(this, &HeadBuyTutorial::OnHeadSelected);
+    if (_robotBuilder)
+        _robotBuilder->HeadSelected.Subscribe(this, &HeadBuyTutorial::OnHeadSelected);
 }
 
 void HeadBuyTutorial::OnDisable() {

@@ -67,7 +67,11 @@ protected:
     const GameObject& Battle() { return Find<BattleButton>()->GetGameObject(); }
     template <class Kind>
     const GameObject& Item(int i) {
-        return ShopOf<Kind>().LimbViews().at(static_cast<std::size_t>(i))->SellButton()->GetGameObject();
+        return ShopOf<Kind>()
+            .LimbViews()
+            .at(static_cast<std::size_t>(i))
+            ->SellButton()
+            ->GetGameObject();
     }
 
     void Tap(const GameObject& widget) {
