@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -148,10 +147,14 @@ TEST_F(GarageTutorialScenario, AFirstLaunchIsLedToLegsABodyAndLaterAHeadAndTheTu
     ASSERT_TRUE(Shows<MenuTutorial>());
     EXPECT_TRUE(Panel().GetGameObject().ActiveInHierarchy());
 
+    int started = 0;
+    Find<Game>()->LevelStarted.Subscribe([&] { ++started; });
+
     // Step by step, the hand shows the one thing that can be used.
     EXPECT_EQ(Clickable(), Paths({&ShopButton<LegButton>()}));
     ExpectHandOver<MenuTutorial>(ShopButton<LegButton>());
-    Tap(Battle());  // locked: nothing happens
+    Tap(Battle());
+    EXPECT_EQ(started, 0);
     Tap(ShopButton<LegButton>());
 
     ASSERT_EQ(ShopOf<LegButton>().LimbViews().size(), 5u);
@@ -171,8 +174,6 @@ TEST_F(GarageTutorialScenario, AFirstLaunchIsLedToLegsABodyAndLaterAHeadAndTheTu
     EXPECT_EQ(Clickable(), Paths({&Battle()}));
     ExpectHandOver<MenuTutorial>(Battle());
     EXPECT_EQ(Store().GetInt("Tutorial", -1), 0);
-    int started = 0;
-    Find<Game>()->LevelStarted.Subscribe([&] { ++started; });
     Tap(Battle());
     ASSERT_EQ(started, 1);
     EXPECT_FALSE(Shows<MenuTutorial>());
