@@ -1,22 +1,17 @@
 #include "engine/services/AnalyticsClient.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
-#include <system_error>
+
+#include "engine/scene/SettingsFile.h"
 
 namespace lf {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* KEY_VARIABLE = "LIMBFORGE_ANALYTICS_KEY";
 constexpr const char* KEY_SETTING = "analytics_key";
-// A settings file is small; anything bigger is not ours.
-constexpr std::uintmax_t MAX_CONFIG_BYTES = 1 << 20;
+constexpr const char* ENDPOINT_VARIABLE = "LIMBFORGE_ANALYTICS_ENDPOINT";
+constexpr const char* ENDPOINT_SETTING = "analytics_endpoint";
 // Too short a "key" would scrub ordinary words from the log.
 constexpr std::size_t MIN_HIDDEN_KEY = 8;
 
@@ -27,6 +22,15 @@ std::string XdgFolder(const char* variable, const char* homeFallback) {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') return std::string(home) + "/" + homeFallback;
     return {};
+}
+
+// The environment first, then $XDG_CONFIG_HOME/limbforge/config.json.
+std::optional<std::string> Setting(const char* variable, const char* name, Log& log) {
+    const char* fromEnvironment = std::getenv(variable);
+    if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return std::nullopt;
+    return SettingsFile::Read(folder + "/limbforge/config.json", log, "analytics").Text(name);
 }
 
 std::string Describe(const PropertyValue& value) {
@@ -62,40 +66,11 @@ std::unique_ptr<AnalyticsClient> AnalyticsClient::OpenFile(const std::string& ou
 }
 
 std::optional<std::string> AnalyticsClient::ApiKeyFromSettings(Log& log) {
-    const char* fromEnvironment = std::getenv(KEY_VARIABLE);
-    if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+    return Setting(KEY_VARIABLE, KEY_SETTING, log);
+}
 
-    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
-    if (folder.empty()) return std::nullopt;
-    const fs::path path = fs::path(folder) / "limbforge" / "config.json";
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    // Parser messages quote the text they choke on, which may hold the key: never log them.
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > MAX_CONFIG_BYTES) {
-        log.Write("analytics: " + path.string() +
-                  " cannot be read as settings; no key taken from it");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.Write("analytics: " + path.string() + " cannot be opened; no key taken from it");
-        return std::nullopt;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto settings = nlohmann::json::parse(text, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        log.Write("analytics: " + path.string() + " is not a JSON object; no key taken from it");
-        return std::nullopt;
-    }
-    const auto found = settings.find(KEY_SETTING);
-    if (found == settings.end()) return std::nullopt;
-    if (!found->is_string()) {
-        log.Write("analytics: \"" + std::string(KEY_SETTING) + "\" in " + path.string() +
-                  " is not a text; no key taken from it");
-        return std::nullopt;
-    }
-    return found->get<std::string>();
+std::optional<std::string> AnalyticsClient::EndpointFromSettings(Log& log) {
+    return Setting(ENDPOINT_VARIABLE, ENDPOINT_SETTING, log);
 }
 
 bool AnalyticsClient::IsWellFormedKey(std::string_view key) {
@@ -189,6 +164,21 @@ void AnalyticsClient::Flush() {
     _pendingOnce.clear();
     _writeFailed = false;
     _dropReported = false;
+    if (_outbox->DroppedCount() > 0 && !_capReported) {
+        _capReported = true;
+        Say("analytics: the outbox is full (" + std::to_string(_outboxCap) +
+            " records); dropped the " + std::to_string(_outbox->DroppedCount()) +
+            " oldest, and later drops are counted without a line");
+    }
+}
+
+void AnalyticsClient::SetOutboxCap(std::size_t cap) {
+    _outboxCap = cap;
+    if (_outbox) _outbox->SetCap(cap);
+}
+
+std::int64_t AnalyticsClient::DroppedCount() const {
+    return _outbox ? _outbox->DroppedCount() : 0;
 }
 
 std::vector<OutboxRecord> AnalyticsClient::Outbox() const {

@@ -43,6 +43,9 @@ public:
     // $XDG_CONFIG_HOME/limbforge/config.json (or ~/.config/limbforge/config.json).
     // Not checked here; a config file that cannot be read gives one log line.
     static std::optional<std::string> ApiKeyFromSettings(Log& log);
+    // Where batches go: $LIMBFORGE_ANALYTICS_ENDPOINT, else "analytics_endpoint" in
+    // the same config file.
+    static std::optional<std::string> EndpointFromSettings(Log& log);
     // 32 lowercase hexadecimal characters.
     static bool IsWellFormedKey(std::string_view key);
     // $XDG_DATA_HOME/limbforge/analytics.db, else ~/.local/share/limbforge/analytics.db.
@@ -70,6 +73,9 @@ public:
     // Everything in the outbox, oldest first, including records not yet committed.
     std::vector<OutboxRecord> Outbox() const;
     std::size_t PendingCount() const { return _pending.size(); }
+    // Records kept in the outbox at most; beyond it the oldest go (said once, counted).
+    void SetOutboxCap(std::size_t cap);
+    std::int64_t DroppedCount() const;
     bool IsOutboxPersistent() const { return _outbox && _outbox->IsPersistent(); }
 
 private:
@@ -92,6 +98,8 @@ private:
     bool _keyProblemReported = false;
     bool _writeFailed = false;
     bool _dropReported = false;
+    std::size_t _outboxCap = AnalyticsOutbox::DEFAULT_CAP;
+    bool _capReported = false;
 };
 
 }  // namespace lf

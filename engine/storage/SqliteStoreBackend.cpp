@@ -32,11 +32,11 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::string& 
 
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<SqliteDatabase> db, Log& log)
     : _db(std::move(db)),
-      _select(_db->Handle(), "SELECT value FROM kv WHERE key = ?1"),
-      _exists(_db->Handle(), "SELECT 1 FROM kv WHERE key = ?1"),
-      _upsert(_db->Handle(), "REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
-      _delete(_db->Handle(), "DELETE FROM kv WHERE key = ?1"),
-      _deleteAll(_db->Handle(), "DELETE FROM kv"),
+      _select(*_db, "SELECT value FROM kv WHERE key = ?1"),
+      _exists(*_db, "SELECT 1 FROM kv WHERE key = ?1"),
+      _upsert(*_db, "REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
+      _delete(*_db, "DELETE FROM kv WHERE key = ?1"),
+      _deleteAll(*_db, "DELETE FROM kv"),
       _log(log) {}
 
 bool SqliteStoreBackend::Prepared() const {
