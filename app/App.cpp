@@ -97,7 +97,8 @@ bool App::StartEngine(int width, int height, std::string& error) {
     // Progress first: the boot scene reads it while it loads.
     const std::string save = _options.savePath.empty() ? DefaultProgressPath() : _options.savePath;
     engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
-    engine.Provide(AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog()));
+    engine.Provide(AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog()))
+        .SetEndpoint(AnalyticsClient::EndpointFromSettings(engine.GetLog()).value_or(""));
     engine.Get<Screen>().SetSize(width, height);
     engine.Get<Input>();
 

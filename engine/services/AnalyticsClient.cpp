@@ -43,7 +43,9 @@ std::string Describe(const PropertyValue& value) {
 AnalyticsClient::AnalyticsClient(Log& log) : AnalyticsClient(AnalyticsOutbox::InMemory(), log) {}
 
 AnalyticsClient::AnalyticsClient(const std::string& outboxPath, Log& log)
-    : AnalyticsClient(AnalyticsOutbox::OpenFile(outboxPath, log), log) {}
+    : AnalyticsClient(AnalyticsOutbox::OpenFile(outboxPath, log), log) {
+    if (IsOutboxPersistent()) _outboxPath = outboxPath;
+}
 
 AnalyticsClient::AnalyticsClient(std::unique_ptr<AnalyticsOutbox> outbox, Log& log)
     : _log(log), _outbox(std::move(outbox)) {
@@ -54,7 +56,12 @@ AnalyticsClient::AnalyticsClient(std::unique_ptr<AnalyticsOutbox> outbox, Log& l
     }
 }
 
-AnalyticsClient::~AnalyticsClient() { Flush(); }
+AnalyticsClient::~AnalyticsClient() {
+    Flush();
+    // Quick even with a request in flight: its records are sent next launch.
+    _uploader.reset();
+    SayUploaderLines();
+}
 
 std::unique_ptr<AnalyticsClient> AnalyticsClient::InMemory(Log& log) {
     return std::make_unique<AnalyticsClient>(log);
@@ -90,11 +97,15 @@ void AnalyticsClient::Initialize(std::string_view apiKey) {
     if (apiKey.size() >= MIN_HIDDEN_KEY) _keyToHide = apiKey;
     _sendingEnabled = IsWellFormedKey(apiKey);
     if (_sendingEnabled) {
+        const bool changed = _apiKey != apiKey;
         _apiKey = apiKey;
+        if (changed) _uploader.reset();
+        UpdateUploader();
         if (_loggingEnabled) Say("analytics: initialised; sending is on");
         return;
     }
     _apiKey.clear();
+    UpdateUploader();
     if (_keyProblemReported) return;
     _keyProblemReported = true;
     if (apiKey.empty()) {
@@ -104,6 +115,41 @@ void AnalyticsClient::Initialize(std::string_view apiKey) {
         Say("analytics: the API key is not " + std::to_string(KEY_LENGTH) +
             " lowercase hexadecimal characters; sending is off, records stay in the outbox");
     }
+}
+
+void AnalyticsClient::SetEndpoint(std::string_view url) {
+    if (url == _endpoint) return;
+    _uploader.reset();
+    _endpoint.clear();
+    if (url.empty()) {
+        Say("analytics: no endpoint (set " + std::string(ENDPOINT_VARIABLE) + " or \"" +
+            ENDPOINT_SETTING + "\" in config.json); records stay in the outbox");
+    } else if (const auto refusal = HttpPoster::Refusal(url)) {
+        // Not the URL itself: someone may have put a key in it.
+        Say("analytics: the endpoint is not used (" + *refusal + "); records stay in the outbox");
+    } else {
+        _endpoint = url;
+    }
+    UpdateUploader();
+}
+
+void AnalyticsClient::UpdateUploader() {
+    if (!_sendingEnabled || _endpoint.empty()) {
+        _uploader.reset();
+        return;
+    }
+    if (_uploader) return;
+    if (_outboxPath.empty()) {
+        if (!_memoryOutboxReported) Say("analytics: the outbox is in memory; nothing is sent");
+        _memoryOutboxReported = true;
+        return;
+    }
+    _uploader = AnalyticsUploader::Start(_outboxPath, _endpoint, _apiKey, _log);
+}
+
+void AnalyticsClient::SayUploaderLines() {
+    if (!_uploader) return;
+    for (auto& line : _uploader->TakeLines()) Say(std::move(line));
 }
 
 void AnalyticsClient::LogEvent(std::string_view name) { LogEvent(name, {}); }
@@ -151,6 +197,7 @@ void AnalyticsClient::Record(OutboxKind kind, std::string_view name, PropertyMap
 }
 
 void AnalyticsClient::Flush() {
+    SayUploaderLines();
     if (_pending.empty() || !_outbox) return;
     if (!_outbox->Append(_pending)) {
         if (!_writeFailed) {
@@ -162,6 +209,7 @@ void AnalyticsClient::Flush() {
     }
     _pending.clear();
     _pendingOnce.clear();
+    if (_uploader) _uploader->Notify();
     _writeFailed = false;
     _dropReported = false;
     if (_outbox->DroppedCount() > 0 && !_capReported) {

@@ -11,14 +11,15 @@
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsOutbox.h"
+#include "engine/services/AnalyticsUploader.h"
 #include "engine/services/OutboxRecord.h"
 
 namespace lf {
 
 // The product-analytics client: one per engine. Everything reported goes, in
-// order, to a local outbox that survives a crash; sending it on is a later step.
-// Records are committed in batches: at each Flush (end of frame) and whenever
-// AUTO_FLUSH_RECORDS are waiting.
+// order, to a local outbox that survives a crash. Records are committed in batches:
+// at each Flush (end of frame) and whenever AUTO_FLUSH_RECORDS are waiting. With a
+// good key, an endpoint and an outbox file, an uploader thread sends them on.
 class AnalyticsClient final : public EngineService {
 public:
     static constexpr std::size_t AUTO_FLUSH_RECORDS = 256;
@@ -59,6 +60,11 @@ public:
     // still go to the outbox. May be called again, e.g. by every scene.
     void Initialize(std::string_view apiKey);
     bool IsSendingEnabled() const { return _sendingEnabled; }
+    // Where records are sent (see HttpPoster::Refusal for what is accepted). An empty
+    // or refused URL gives one log line and nothing is sent.
+    void SetEndpoint(std::string_view url);
+    // Running once key, endpoint and outbox file are all there; nullptr otherwise.
+    const AnalyticsUploader* Uploader() const { return _uploader.get(); }
 
     void LogEvent(std::string_view name);
     void LogEvent(std::string_view name, const PropertyMap& properties);
@@ -83,8 +89,13 @@ private:
                 PropertyValue value);
     // Every line goes through here, so the key can be kept out of the log.
     void Say(std::string line);
+    // Starts, or stops, the uploader to fit the key and the endpoint.
+    void UpdateUploader();
+    void SayUploaderLines();
 
     Log& _log;
+    // Empty for an outbox in memory, which only this connection can see.
+    std::string _outboxPath;
     std::unique_ptr<AnalyticsOutbox> _outbox;
     std::vector<OutboxRecord> _pending;
     // Set-once names among the pending records, not yet known to the outbox.
@@ -100,6 +111,9 @@ private:
     bool _dropReported = false;
     std::size_t _outboxCap = AnalyticsOutbox::DEFAULT_CAP;
     bool _capReported = false;
+    std::string _endpoint;
+    bool _memoryOutboxReported = false;
+    std::unique_ptr<AnalyticsUploader> _uploader;
 };
 
 }  // namespace lf

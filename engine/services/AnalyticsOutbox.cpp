@@ -4,8 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/scene/JsonValue.h"
-#include "engine/scene/JsonWriter.h"
+#include "engine/services/PropertyJson.h"
 #include "engine/storage/SqliteTransaction.h"
 
 namespace lf {
@@ -29,37 +28,17 @@ constexpr SqliteSchema SCHEMA{
     "WITHOUT ROWID;",
 };
 
-std::optional<PropertyValue> FromJson(const JsonValue& json) {
-    if (const auto number = json.Integer()) {
-        if (*number >= std::numeric_limits<int>::min() &&
-            *number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(*number);
-        }
-        return std::nullopt;
-    }
-    if (auto text = json.Text()) return std::move(*text);
-    return std::nullopt;
-}
-
-void WriteValue(JsonWriter& out, const PropertyValue& value) {
-    if (const int* number = std::get_if<int>(&value)) {
-        out.Value(*number);
-    } else {
-        out.Value(std::get<std::string>(value));
-    }
-}
-
 // Properties go as [[name, value], ...] so their order and kinds survive.
 std::string EncodePayload(const OutboxRecord& record) {
     JsonWriter out;
     if (record.kind != OutboxKind::Event) {
-        WriteValue(out, record.value);
+        WritePropertyValue(out, record.value);
         return out.Text();
     }
     out.BeginArray();
     for (const auto& [name, value] : record.properties) {
         out.BeginArray().Value(name);
-        WriteValue(out, value);
+        WritePropertyValue(out, value);
         out.EndArray();
     }
     out.EndArray();
@@ -70,14 +49,14 @@ void DecodePayload(std::string_view text, OutboxRecord& record) {
     const auto payload = JsonValue::Parse(text);
     if (!payload) return;
     if (record.kind != OutboxKind::Event) {
-        if (auto value = FromJson(*payload)) record.value = std::move(*value);
+        if (auto value = ReadPropertyValue(*payload)) record.value = std::move(*value);
         return;
     }
     for (std::size_t i = 0; i < payload->Size(); ++i) {
         const JsonValue pair = (*payload)[i];
         if (pair.Size() != 2) continue;
         auto name = pair[0].Text();
-        auto value = FromJson(pair[1]);
+        auto value = ReadPropertyValue(pair[1]);
         if (name && value) record.properties.emplace_back(std::move(*name), std::move(*value));
     }
 }
