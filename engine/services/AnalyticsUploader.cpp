@@ -96,19 +96,19 @@ bool AnalyticsUploader::SendOldest(const std::vector<OutboxRecord>& batch) {
     switch (decision.action) {
         case RetryPolicy::Action::Remove:
         case RetryPolicy::Action::Drop:
-            if (decision.action == RetryPolicy::Action::Remove) {
-                _sent += count;
-            } else {
-                _dropped += count;
-                Say("analytics: the endpoint refused a batch of " + std::to_string(count) +
-                    " records (HTTP " + std::to_string(response.status) + "); dropped it");
-            }
             _failureSaid = false;
             // If this fails the batch goes again; the endpoint knows its ids.
             if (!_outbox->RemoveThrough(batch.back().sequence) && !_removeFailureSaid) {
                 _removeFailureSaid = true;
                 Say("analytics: could not remove sent records from the outbox (" +
                     _outbox->LastError() + "); they may be sent again");
+            }
+            if (decision.action == RetryPolicy::Action::Remove) {
+                _sent += count;
+            } else {
+                _dropped += count;
+                Say("analytics: the endpoint refused a batch of " + std::to_string(count) +
+                    " records (HTTP " + std::to_string(response.status) + "); dropped it");
             }
             break;
         case RetryPolicy::Action::Retry:
