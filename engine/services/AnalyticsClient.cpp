@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/scene/SettingsFile.h"
+#include "engine/services/HttpPoster.h"
 
 namespace lf {
 
@@ -118,13 +119,11 @@ void AnalyticsClient::Initialize(std::string_view apiKey) {
 }
 
 void AnalyticsClient::SetEndpoint(std::string_view url) {
-    if (url == _endpoint) return;
+    if (!url.empty() && url == _endpoint) return;
     _uploader.reset();
     _endpoint.clear();
-    if (url.empty()) {
-        Say("analytics: no endpoint (set " + std::string(ENDPOINT_VARIABLE) + " or \"" +
-            ENDPOINT_SETTING + "\" in config.json); records stay in the outbox");
-    } else if (const auto refusal = HttpPoster::Refusal(url)) {
+    _endpointMissing = url.empty();
+    if (const auto refusal = url.empty() ? std::nullopt : HttpPoster::Refusal(url)) {
         // Not the URL itself: someone may have put a key in it.
         Say("analytics: the endpoint is not used (" + *refusal + "); records stay in the outbox");
     } else {
@@ -136,6 +135,12 @@ void AnalyticsClient::SetEndpoint(std::string_view url) {
 void AnalyticsClient::UpdateUploader() {
     if (!_sendingEnabled || _endpoint.empty()) {
         _uploader.reset();
+        // Only worth saying when a key is there to send with.
+        if (_sendingEnabled && _endpointMissing && !_endpointMissingReported) {
+            _endpointMissingReported = true;
+            Say("analytics: no endpoint (set " + std::string(ENDPOINT_VARIABLE) + " or \"" +
+                ENDPOINT_SETTING + "\" in config.json); records stay in the outbox");
+        }
         return;
     }
     if (_uploader) return;

@@ -112,6 +112,9 @@ private:
     std::size_t _outboxCap = AnalyticsOutbox::DEFAULT_CAP;
     bool _capReported = false;
     std::string _endpoint;
+    // SetEndpoint was given none.
+    bool _endpointMissing = false;
+    bool _endpointMissingReported = false;
     bool _memoryOutboxReported = false;
     std::unique_ptr<AnalyticsUploader> _uploader;
 };

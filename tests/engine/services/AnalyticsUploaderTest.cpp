@@ -295,6 +295,17 @@ TEST_F(AnalyticsDeliveryTest, AnEndpointThatIsNotSafeIsRefusedWithOneLine) {
     EXPECT_EQ(_log.Lines()[0].find("example.com"), std::string::npos);
 }
 
+TEST_F(AnalyticsDeliveryTest, WithoutAnEndpointNothingIsSentAndAKeySaysWhyOnce) {
+    AnalyticsClient client(OutboxPath(), _log);
+    client.SetEndpoint("");
+    EXPECT_TRUE(_log.Lines().empty()) << "without a key there is nothing to send anyway";
+    client.Initialize(VALID_KEY);
+    client.Initialize(VALID_KEY);
+    EXPECT_FALSE(client.Uploader());
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_TRUE(_log.Contains("no endpoint (set LIMBFORGE_ANALYTICS_ENDPOINT"));
+}
+
 TEST_F(AnalyticsDeliveryTest, TheOutboxKeepsItsCapDroppingTheOldestWithOneLine) {
     AnalyticsClient client(OutboxPath(), _log);
     client.SetOutboxCap(10);
