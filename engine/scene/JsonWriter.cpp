@@ -64,6 +64,12 @@ JsonWriter& JsonWriter::Close(char bracket) {
     return *this;
 }
 
+void JsonWriter::Clear() {
+    _text.clear();
+    _hasValue.clear();
+    _afterKey = false;
+}
+
 JsonWriter& JsonWriter::BeginObject() { return Open('{'); }
 JsonWriter& JsonWriter::EndObject() { return Close('}'); }
 JsonWriter& JsonWriter::BeginArray() { return Open('['); }

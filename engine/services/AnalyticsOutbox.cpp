@@ -28,12 +28,13 @@ constexpr SqliteSchema SCHEMA{
     "WITHOUT ROWID;",
 };
 
-// Properties go as [[name, value], ...] so their order and kinds survive.
-std::string EncodePayload(const OutboxRecord& record) {
-    JsonWriter out;
+// Properties go as [[name, value], ...] so their order and kinds survive. One writer
+// serves a whole Append: this runs for every record.
+void EncodePayload(const OutboxRecord& record, JsonWriter& out) {
+    out.Clear();
     if (record.kind != OutboxKind::Event) {
         WritePropertyValue(out, record.value);
-        return out.Text();
+        return;
     }
     out.BeginArray();
     for (const auto& [name, value] : record.properties) {
@@ -42,7 +43,6 @@ std::string EncodePayload(const OutboxRecord& record) {
         out.EndArray();
     }
     out.EndArray();
-    return out.Text();
 }
 
 void DecodePayload(std::string_view text, OutboxRecord& record) {
@@ -124,13 +124,14 @@ bool AnalyticsOutbox::Append(const std::vector<OutboxRecord>& records) {
     if (records.empty()) return true;
     SqliteTransaction transaction(*_db);
     bool ok = transaction.Began();
+    JsonWriter payload;
     for (const auto& record : records) {
         if (!ok) break;
-        const std::string payload = EncodePayload(record);
+        EncodePayload(record, payload);
         _insert.Bind(1, record.sequence);
         _insert.Bind(2, static_cast<std::int64_t>(record.kind));
         _insert.Bind(3, record.name);
-        _insert.Bind(4, payload);
+        _insert.Bind(4, payload.Text());
         ok = _insert.Run();
         if (ok && record.kind == OutboxKind::SetOnceUserProperty) {
             const auto* text = std::get_if<std::string>(&record.value);

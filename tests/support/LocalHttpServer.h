@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -98,11 +97,6 @@ public:
     const std::vector<std::string>& AcceptedIds() const { return _acceptedIds; }
     // Every record id ever received, once each: what a deduplicating endpoint keeps.
     const std::set<std::string>& UniqueIds() const { return _uniqueIds; }
-
-    std::size_t Locked(const std::function<std::size_t()>& read) {
-        std::lock_guard lock(_mutex);
-        return read();
-    }
 
     // The "id" values of a batch body, in order.
     static std::vector<std::string> IdsIn(const std::string& body) {
