@@ -23,7 +23,7 @@
 namespace lf {
 namespace {
 
-// A robot with two heads, the first of which carries a knee gun, a builder
+// A robot with two heads and a knee gun carried by the first, a builder
 // over the heads, and the knee gun's shop (price 30, damage 7) with its item
 // and purchase burst.
 class WeaponShopTest : public test::LevelFixture {
@@ -48,14 +48,13 @@ protected:
           {"id": "robot", "name": "Robot", "components": [{"type": "Player"}, {"type": "Wallet"}],
            "children": [
              {"id": "head_1", "name": "Head_1", "active": false,
-              "components": [{"type": "Head", "_limb": {"asset": "limbs/Head_1"}}],
-              "children": [
-                {"id": "knee", "name": "KneeGun", "components": [
-                   {"type": "KneeGun", "_playerLimbs": [{"object": "head_1"}],
-                    "_weapon": {"object": "knee_model"}}],
-                 "children": [{"id": "knee_model", "name": "Model", "active": false}]}]},
+              "components": [{"type": "Head", "_limb": {"asset": "limbs/Head_1"}}]},
              {"id": "head_2", "name": "Head_2", "active": false,
-              "components": [{"type": "Head", "_limb": {"asset": "limbs/Head_2"}}]}]},
+              "components": [{"type": "Head", "_limb": {"asset": "limbs/Head_2"}}]},
+             {"id": "knee", "name": "KneeGun", "components": [
+                {"type": "KneeGun", "_playerLimbs": [{"object": "head_1"}],
+                 "_weapon": {"object": "knee_model"}}],
+              "children": [{"id": "knee_model", "name": "Model", "active": false}]}]},
           {"id": "builder", "name": "Builder", "components": [
              {"type": "RobotBuilder", "_player": {"object": "robot"},
               "_heads": [{"object": "head_1"}, {"object": "head_2"}]}]},
@@ -91,8 +90,8 @@ protected:
     void Click() { Item().SellButton()->Click(); }
 
     WeaponView& Item() { return Find<WeaponView>("Shop/Item"); }
-    PlayerAdditionalWeapon& Knee() { return Find<PlayerAdditionalWeapon>("Robot/Head_1/KneeGun"); }
-    GameObject& Model() { return *engine->ActiveScene()->Find("Robot/Head_1/KneeGun/Model"); }
+    PlayerAdditionalWeapon& Knee() { return Find<PlayerAdditionalWeapon>("Robot/KneeGun"); }
+    GameObject& Model() { return *engine->ActiveScene()->Find("Robot/KneeGun/Model"); }
     Player& Robot() { return Find<Player>("Robot"); }
     std::size_t Bursts() { return engine->ActiveScene()->Find("Shop")->GetTransform().ChildCount() - 1; }
 };
@@ -116,17 +115,15 @@ TEST_F(WeaponShopTest, OfferedOnceItsCarryingLimbIsWornAndTakenOffWithThatLimb) 
     EXPECT_TRUE(Item().IsShown());
 }
 
-TEST_F(WeaponShopTest, ABoughtWeaponGoesOffWithItsLimbAndComesBackWithIt) {
+// Bought means shown on the robot for good, whatever limb is worn later.
+TEST_F(WeaponShopTest, ABoughtWeaponStaysOnTheRobotWhenItsLimbIsSwapped) {
     Store().SetInt("Balance", 30);
     Play();
     Wear(0);
     Click();
-    EXPECT_TRUE(Model().ActiveInHierarchy());
     Wear(1);
-    EXPECT_FALSE(Model().ActiveInHierarchy());
-    EXPECT_EQ(Robot().AttackForce(), 7);
-    Wear(0);
     EXPECT_TRUE(Model().ActiveInHierarchy());
+    EXPECT_EQ(Robot().AttackForce(), 7);
 }
 
 TEST_F(WeaponShopTest, AWornCarryingLimbOffersTheWeaponOnTheFirstFrame) {
@@ -180,9 +177,9 @@ TEST_F(WeaponShopTest, ABoughtWeaponIsTakenOnTheFirstFrameOfEveryScene) {
     Play();
     EXPECT_EQ(Robot().AttackForce(), 7);
     EXPECT_FALSE(Item().IsShown());
+    EXPECT_TRUE(Model().ActiveInHierarchy());
     Wear(0);
     EXPECT_FALSE(Item().IsShown());
-    EXPECT_TRUE(Model().ActiveInHierarchy());
     EXPECT_EQ(Robot().AttackForce(), 7);
 }
 
