@@ -15,7 +15,8 @@ LF_REGISTER_COMPONENT(Pit);
 void Pit::Fields(FieldVisitor& f) { f("_waterSplashEffect", _waterSplashEffect); }
 
 std::string Pit::MissingReference() const {
-    if (!_waterSplashEffect) return "field \"_waterSplashEffect\": not set, the fall makes no splash";
+    if (!_waterSplashEffect)
+        return "field \"_waterSplashEffect\": not set, the fall makes no splash";
     return {};
 }
 

@@ -30,7 +30,8 @@ TEST_P(GearHealTest, HealsUpToTheStartValueAndNeverHurts) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearHealTest,
     ::testing::Values(HealCase{"CappedAtFull", 30, 80, 100, 20}, HealCase{"Whole", 30, 50, 100, 30},
-                      HealCase{"ExactlyToFull", 30, 70, 100, 30}, HealCase{"AtFull", 30, 100, 100, 0},
+                      HealCase{"ExactlyToFull", 30, 70, 100, 30},
+                      HealCase{"AtFull", 30, 100, 100, 0},
                       // Before the level records the health its start value is 0.
                       HealCase{"AboveTheStart", 30, 140, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });

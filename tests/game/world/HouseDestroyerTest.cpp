@@ -25,7 +25,8 @@ std::string Finale(float time) {
               "_brokenHouse": {"template": "templates/Ruin.json"}, "_model": {"object": ")" +
                   id + R"(_model"}},
              {"type": "BoxCollider", "size": [4, 4, 4]}],
-           "children": [{"id": ")" + id + R"(_model", "name": "Model"}]},)";
+           "children": [{"id": ")" +
+                  id + R"(_model", "name": "Model"}]},)";
     return houses + R"(
       {"id": "canvas", "name": "Canvas", "components": [{"type": "Canvas"}], "children": [
          {"id": "bar", "name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider"}]},
@@ -33,7 +34,7 @@ std::string Finale(float time) {
           "components": [{"type": "RectTransform"}, {"type": "Button"}]}]},
       {"id": "finale", "name": "Finale", "position": [0, 0, 50], "components": [
          {"type": "HouseDestroyer", "_time": )" +
-                     std::to_string(time) + R"(,
+           std::to_string(time) + R"(,
           "_houses": [{"object": "far"}, {"object": "near"}, {"object": "mid"}],
           "_slider": {"object": "bar"}, "_game": {"object": "game"},
           "_rocketLauncherButton": {"object": "rockets"}},
@@ -54,7 +55,9 @@ protected:
     bool ColliderOn(const std::string& id) {
         return TheHouse(id).GetComponent<Collider>()->Enabled();
     }
-    std::vector<bool> Colliders() { return {ColliderOn("far"), ColliderOn("near"), ColliderOn("mid")}; }
+    std::vector<bool> Colliders() {
+        return {ColliderOn("far"), ColliderOn("near"), ColliderOn("mid")};
+    }
     Slider& Bar() { return Find<Slider>("Canvas/Bar"); }
     GameObject& Rockets() { return *engine->ActiveScene()->Find("Canvas/Rockets"); }
 
@@ -185,7 +188,9 @@ TEST_P(FinaleRocketButtonTest, TheRocketButtonComesPastTheSecondLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, FinaleRocketButtonTest,
                          ::testing::Values(RocketCase{1, false}, RocketCase{2, false},
                                            RocketCase{3, true}, RocketCase{9, true}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(HouseDestroyerTest, OfTwoEquallyNearHousesTheFirstListedIsOfferedFirst) {
     OpenLevel(R"(

@@ -174,8 +174,9 @@ TEST_F(ObstacleTest, AHouseWithoutItsRuinIsReportedInOneLineAndTheLevelOpens) {
          "scenes/street.json");
     ASSERT_EQ(engine->GetLog().Lines().size(), 1u);
     EXPECT_THAT(engine->GetLog().Lines()[0],
-                ::testing::EndsWith("/scenes/street.json: object \"Street/BlueHouse\": component \"House\": field "
-              "\"_brokenHouse\": not set, the house falls without a ruin"));
+                ::testing::EndsWith(
+                    "/scenes/street.json: object \"Street/BlueHouse\": component \"House\": field "
+                    "\"_brokenHouse\": not set, the house falls without a ruin"));
     ASSERT_NE(engine->ActiveScene()->Find("Barricade"), nullptr);
     House& house = Find<House>("Street/BlueHouse");
     house.TakeDamage(10);
