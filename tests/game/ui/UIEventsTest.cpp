@@ -7,7 +7,6 @@
 #include "game/core/Game.h"
 #include "game/core/LevelFixture.h"
 #include "game/player/Player.h"
-#include "game/ui/UIEvents.h"
 
 namespace lf {
 namespace {
