@@ -21,7 +21,7 @@ void UIEvents::Fields(FieldVisitor& f) {
     f("_onGrenadeTutorialEnded", _onGrenadeTutorialEnded);
     f("_onAimTutorialStarted", _onAimTutorialStarted);
     f("_onAimTutorialEnded", _onAimTutorialEnded);
-    f("_delayTimeBeforeWinPanel", _delayTimeBeforeWinPanel, Min(0));
+    f("_delayTimeBeforeWinPanel", _delayTimeBeforeWinPanel, Min{0});
 }
 
 std::string UIEvents::Check() const {

@@ -11,11 +11,11 @@ LF_REGISTER_COMPONENT(Barricade);
 
 void Barricade::Fields(FieldVisitor& f) {
     f("_health", _health.AuthoredValue());
-    f("_award", _award, Min(0));
-    f("_offsetX", _offsetX, Min(0));
+    f("_award", _award, Min{0});
+    f("_offsetX", _offsetX, Min{0});
 }
 
-Vector3 Barricade::Position() const { return GetTransform().Position() + Vector3(0, _offsetX, 0); }
+Vector3 Barricade::Position() const { return GetTransform().Position() + Vector3{0, _offsetX, 0}; }
 
 void Barricade::TakeDamage(int damage) {
     _health.TakeDamage(damage);

@@ -14,8 +14,8 @@ LF_REGISTER_COMPONENT(Helicopter);
 
 void Helicopter::Fields(FieldVisitor& f) {
     f("_game", _game);
-    f("_upDistance", _upDistance, Min(0));
-    f("_duration", _duration, Min(0));
+    f("_upDistance", _upDistance, Min{0});
+    f("_duration", _duration, Min{0});
 }
 
 void Helicopter::OnEnable() {

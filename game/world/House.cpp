@@ -15,7 +15,7 @@ void House::Fields(FieldVisitor& f) {
     f("_award", _award);
     f("_brokenHouse", _brokenHouse);
     f("_model", _model);
-    f("_offsetX", _offsetX, Min(0));
+    f("_offsetX", _offsetX, Min{0});
 }
 
 std::string House::MissingReference() const {
@@ -24,7 +24,7 @@ std::string House::MissingReference() const {
     return {};
 }
 
-Vector3 House::Position() const { return GetTransform().Position() + Vector3(0, _offsetX, 0); }
+Vector3 House::Position() const { return GetTransform().Position() + Vector3{0, _offsetX, 0}; }
 
 void House::TakeDamage(int damage) {
     _health.TakeDamage(damage);

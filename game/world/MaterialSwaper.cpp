@@ -15,7 +15,7 @@ void MaterialSwaper::Fields(FieldVisitor& f) {
     f("_game", _game);
     f("_slowWaterMat", _slowWaterMat);
     f("_fastWaterMat", _fastWaterMat);
-    f("_delay", _delay, Min(0));
+    f("_delay", _delay, Min{0});
 }
 
 void MaterialSwaper::Awake() {

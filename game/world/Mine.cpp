@@ -13,10 +13,10 @@ namespace lf {
 LF_REGISTER_COMPONENT(Mine);
 
 void Mine::Fields(FieldVisitor& f) {
-    f("_damage", _damage, Min(0));
+    f("_damage", _damage, Min{0});
     f("_explosionEffect", _explosionEffect);
     f("_health", _health.AuthoredValue());
-    f("_award", _award, Min(0));
+    f("_award", _award, Min{0});
 }
 
 std::string Mine::MissingReference() const {

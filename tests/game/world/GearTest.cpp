@@ -75,7 +75,7 @@ TEST_F(GearTest, APickedGearCountsVanishesWithItsEffectAndHeals) {
     EXPECT_FALSE(TheGear(0).ActiveSelf());
     const auto sparkles = Copies("Sparkle");
     ASSERT_EQ(sparkles.size(), 1u);
-    EXPECT_EQ(sparkles[0]->GetTransform().Position(), Vector3(0, 0, 10));
+    EXPECT_EQ(sparkles[0]->GetTransform().Position(), (Vector3{0, 0, 10}));
     EXPECT_EQ(calls, (std::vector<std::string>{"HealthChanged 100", "Healed"}));
 }
 

@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(ObstacleTest, AimPointsSitTheirOffsetAboveTheOrigin) {
-    EXPECT_EQ(Find<Barricade>("Barricade").Position(), Vector3(0, 1.2f, 20));
-    EXPECT_EQ(Find<House>("House").Position(), Vector3(4, 3, 30));
+    EXPECT_EQ(Find<Barricade>("Barricade").Position(), (Vector3{0, 1.2f, 20}));
+    EXPECT_EQ(Find<House>("House").Position(), (Vector3{4, 3, 30}));
 }
 
 TEST_F(ObstacleTest, ABarricadeShotDownRaisesDiedAndIsGoneAtTheFrameEnd) {
@@ -83,7 +83,7 @@ TEST_F(ObstacleTest, AFallenHouseLeavesItsRuinAndHidesItsModelButKeepsItsCollide
     EXPECT_EQ(calls, std::vector<std::string>{"House Died"});
     const auto ruins = Copies("Ruin");
     ASSERT_EQ(ruins.size(), 1u);
-    EXPECT_EQ(ruins[0]->GetTransform().Position(), Vector3(4, 0, 30));
+    EXPECT_EQ(ruins[0]->GetTransform().Position(), (Vector3{4, 0, 30}));
     EXPECT_EQ(ruins[0]->GetTransform().Rotation(), Quaternion::Identity());
     EXPECT_FALSE(engine->ActiveScene()->Find("House/Model")->ActiveSelf());
     EXPECT_TRUE(house.GetGameObject().ActiveSelf());
@@ -108,7 +108,7 @@ TEST_F(ObstacleTest, TheRobotOnAMineLosesItsDamageShakesAndTheMineExplodes) {
     EXPECT_FALSE(mine.GetGameObject().ActiveSelf());
     const auto booms = Copies("Boom");
     ASSERT_EQ(booms.size(), 1u);
-    EXPECT_EQ(booms[0]->GetTransform().Position(), Vector3(0, 0, 10));
+    EXPECT_EQ(booms[0]->GetTransform().Position(), (Vector3{0, 0, 10}));
     // Gone: walking on does not hurt again.
     WalkTo(12);
     WalkTo(10);
@@ -143,7 +143,7 @@ TEST_F(ObstacleTest, TheRobotInAPitFallsSplashesWhereItEnteredAndDiesAfterItsDel
     EXPECT_EQ(calls, std::vector<std::string>{"Fell"});
     const auto splashes = Copies("Splash");
     ASSERT_EQ(splashes.size(), 1u);
-    EXPECT_EQ(splashes[0]->GetTransform().Position(), Vector3(0.5f, 0, 39.5f));
+    EXPECT_EQ(splashes[0]->GetTransform().Position(), (Vector3{0.5f, 0, 39.5f}));
     // _deadAfterFellTime is 1.5 s.
     Frames(5);
     EXPECT_FALSE(robotPlayer->IsDied());

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PropsTest, TheHelicopterWaitsForTheStartThenRisesAndIsRemoved) {
     Frames(4);
-    EXPECT_EQ(Object("Heli").GetTransform().Position(), Vector3(0, 5, 30));
+    EXPECT_EQ(Object("Heli").GetTransform().Position(), (Vector3{0, 5, 30}));
     game->StartLevel();
     Frames(4);  // 1 s of 2
     EXPECT_NEAR(Object("Heli").GetTransform().Position().y, 9, 1e-4);
@@ -61,7 +61,7 @@ TEST_F(PropsTest, TheHelicopterWaitsForTheStartThenRisesAndIsRemoved) {
 TEST_F(PropsTest, WithNoDurationTheHelicopterGoesAtOnceWithoutMoving) {
     game->StartLevel();
     EXPECT_FALSE(Object("Parked").ActiveSelf());
-    EXPECT_EQ(Object("Parked").GetTransform().Position(), Vector3(0, 5, 30));
+    EXPECT_EQ(Object("Parked").GetTransform().Position(), (Vector3{0, 5, 30}));
 }
 
 TEST_F(PropsTest, ATiltedHelicopterRisesAlongItsOwnUp) {
