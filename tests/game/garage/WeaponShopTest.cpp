@@ -221,6 +221,17 @@ TEST_F(MinigunTest, HidesItsModelWithoutAWornCarryingLimbAndSpinsWhileItsGunFire
     EXPECT_FALSE(Spinning());
 }
 
+// It hears its gun from creation only: switched off and on again, the
+// barrels no longer follow the gun.
+TEST_F(MinigunTest, SwitchedOffAndOnItNoLongerFollowsItsGun) {
+    GameObject& minigun = *engine->ActiveScene()->Find("Minigun");
+    minigun.SetActive(false);
+    minigun.SetActive(true);
+    Find<PlayerAdditionalWeapon>("Minigun").Show();
+    Find<Machinegun>("Model/Gun").Shooted().Raise();
+    EXPECT_FALSE(Spinning());
+}
+
 TEST_F(MinigunTest, AWornCarryingLimbMakesItVisible) {
     Find<Head>("Head").MakeVisible();
     EXPECT_TRUE(Find<PlayerAdditionalWeapon>("Minigun").IsVisible());
