@@ -61,6 +61,9 @@ void Monster::DisableModel() {
 }
 
 void Monster::TakeDamage(int damage) {
+    // Bullets in flight still strike the body of a dead monster: one death
+    // is enough, or the fight would be won again.
+    if (IsDied()) return;
     _health.TakeDamage(damage);
     if (_health.Value() <= 0) Die();
 }

@@ -47,8 +47,8 @@ public:
     void StopAttack();
     void Win();
     void EnableModel();
+    // A monster already dead takes no more hits.
     void TakeDamage(int damage) override;
-    // Every hit at 0 or less dies again: a new death move, Disabled again.
     void Die() override;
     // Called by the death clip at its end: Died, then the object goes.
     void DsableMonster();
