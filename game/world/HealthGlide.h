@@ -5,10 +5,12 @@
 namespace lf {
 
 // A health bar's step: the fraction `factor` of the gap to the target, all
-// of it once the factor reaches 1, so the bar lands on the value exactly.
+// of it once the factor reaches 1. Near the end a float step rounds to no
+// move at all; the bar lands on the value then instead of stalling short.
 inline float GlideToward(float value, float target, float factor) {
     const float t = Mathf::Clamp01(factor);
-    return t >= 1 ? target : value + (target - value) * t;
+    const float next = value + (target - value) * t;
+    return t >= 1 || next == value ? target : next;
 }
 
 }  // namespace lf

@@ -78,7 +78,7 @@ TEST_F(HealthBarsTest, ABarGlidesAFractionOfTheGapEachFrame) {
     // Rate 5 at 60 frames a second: a twelfth of the gap.
     EXPECT_NEAR(Bar("MonsterBar").Value(), 100 - 50.0f / 12, 1e-3f);
     Ticks(600);
-    EXPECT_FLOAT_EQ(Bar("MonsterBar").Value(), 50);
+    EXPECT_EQ(Bar("MonsterBar").Value(), 50);
     EXPECT_TRUE(Shown("MonsterBar"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(HealthBarsTest, TheRobotsOwnBarShowsAfterTheLevelStartsAndRestartsAtTheFi
     EXPECT_TRUE(Shown("RobotBar"));
     robot->TakeDamage(30);
     Ticks(600);
-    EXPECT_FLOAT_EQ(Bar("RobotBar").Value(), 70);
+    EXPECT_EQ(Bar("RobotBar").Value(), 70);
 
     // The fight restores 100: the bar starts over full, 100 its maximum.
     robot->Health().AddHealth(20);
