@@ -34,7 +34,7 @@ void Monster::Operations(OperationList<Monster>& ops) {
     ops("DsableMonster", &Monster::DsableMonster);
 }
 
-Vector3 Monster::Position() const { return GetTransform().Position() + Vector3(0, _offsetY, 0); }
+Vector3 Monster::Position() const { return GetTransform().Position() + Vector3{0, _offsetY, 0}; }
 
 void Monster::Start() {
     _health.RecordHealth();
