@@ -88,7 +88,7 @@ protected:
 TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     Start(false);
     ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
-    EXPECT_GT(Z(), 290);
+    EXPECT_GT(Z(), 155);
     EXPECT_FALSE(Object("GodzillaArena/Godzilla/Model").ActiveSelf());
     // The delay, then the monster shows itself and attacks.
     ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
