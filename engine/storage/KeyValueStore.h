@@ -14,6 +14,9 @@ namespace lf {
 // kind replaces it.
 class KeyValueStore {
 public:
+    // Saved progress: whoever builds the engine provides it; Engine::Get never makes one.
+    static constexpr bool MUST_BE_PROVIDED = true;
+
     // A store in memory, gone at the end of the run.
     KeyValueStore();
     explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);

@@ -27,15 +27,16 @@
 #include "game/garage/RobotBuilder.h"
 #include "game/garage/Wallet.h"
 #include "game/player/Player.h"
+#include "support/TestServices.h"
 
 namespace lf::test {
 
-// The real level scenes with an in-memory store, played headless.
+// The real level scenes with the test services, played headless.
 class GarageSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
-    GarageSceneFixture() { engine.Provide(KeyValueStore::InMemory()); }
+    GarageSceneFixture() { ProvideTestServices(engine); }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
     Scene& ActiveScene() { return *engine.ActiveScene(); }
