@@ -78,8 +78,10 @@ public:
         return d;
     }
 
-    // Calls the target; false, calling nothing, once its engine object is gone.
-    bool operator()(Args... args) const { return _call(*this, std::forward<Args>(args)...); }
+    // Calls the target, unless its engine object is gone.
+    void operator()(Args... args) const {
+        if (!Expired()) _call(*this, std::forward<Args>(args)...);
+    }
     explicit operator bool() const { return _call != nullptr; }
     // Its engine object is gone, so it will never call anything again.
     bool Expired() const { return _target.Expired(); }
@@ -94,20 +96,17 @@ public:
 
 private:
     template <class C, class M>
-    static bool CallMember(const Delegate& d, Args... args) {
-        if (d._target.Expired()) return false;
+    static void CallMember(const Delegate& d, Args... args) {
         M method;
         std::memcpy(&method, d._method, sizeof(M));
         (static_cast<C*>(d._object)->*method)(std::forward<Args>(args)...);
-        return true;
     }
-    static bool CallFunction(const Delegate& d, Args... args) {
+    static void CallFunction(const Delegate& d, Args... args) {
         (*d._function)(std::forward<Args>(args)...);
-        return true;
     }
 
     void* _object = nullptr;
-    bool (*_call)(const Delegate&, Args...) = nullptr;
+    void (*_call)(const Delegate&, Args...) = nullptr;
     // Null unless the object is an engine object.
     Ref<Object> _target;
     alignas(void*) unsigned char _method[2 * sizeof(void*)] = {};

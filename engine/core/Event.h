@@ -66,10 +66,12 @@ public:
         // The snapshot stays valid whatever the handlers do, even to this event;
         // so after the calls only the snapshot is touched, never `this`.
         const std::shared_ptr<List> snapshot = _list;
-        bool skipped = false;
-        for (const Handler& h : snapshot->handlers)
-            if (!h(args...)) skipped = true;
-        if (skipped) snapshot->hasExpired = true;
+        for (const Handler& h : snapshot->handlers) {
+            if (h.Expired())
+                snapshot->hasExpired = true;
+            else
+                h(args...);
+        }
     }
 
     // Both count entries whose object is gone until the next raise drops them.
@@ -91,13 +93,14 @@ private:
             _list = std::make_shared<List>(*_list);
         return *_list;
     }
-    void DropExpired() const {
+    // Out of line: rare, and it would keep Raise from being inlined.
+    [[gnu::noinline]] void DropExpired() const {
         List& list = Writable();
         std::erase_if(list.handlers, [](const Handler& h) { return h.Expired(); });
         list.hasExpired = false;
     }
 
-    // Mutable so that a raise may drop dead entries: nothing a caller sees changes.
+    // Mutable so that a raise may drop entries that can never be called again.
     mutable std::shared_ptr<List> _list;
 };
 
