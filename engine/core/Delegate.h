@@ -62,10 +62,14 @@ public:
     Delegate(C* object, M method) {
         using Owner = typename detail::MemberClass<M>::Type;
         static_assert(sizeof(M) <= sizeof(_method), "member function pointer too large");
+        if (const Object* engineObject = detail::EngineObjectOf(object)) {
+            // Already gone (its scene unloaded): nothing to call, so an empty delegate.
+            if (!engineObject->Handle()) return;
+            _target = Ref<Object>::FromObject(const_cast<Object*>(engineObject));
+        }
         // Through the declaring class: with several bases the pointer value differs.
         const Owner* owner = object;
         _object = const_cast<Owner*>(owner);
-        _target = Ref<Object>::FromObject(const_cast<Object*>(detail::EngineObjectOf(object)));
         _call = &CallMember<Owner, M>;
         std::memcpy(_method, &method, sizeof(M));
     }

@@ -2,6 +2,7 @@
 // skipped, never called, even if it never unsubscribed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -40,14 +41,17 @@ struct NamingCase {
     friend void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CoreEventSubscriber : public EngineFixture, public testing::WithParamInterface<NamingCase> {
+class CoreEventSubscriber : public EngineFixture {
 protected:
     Listener& MakeListener(const std::string& name) {
         return scene().CreateObject(name).AddComponent<Listener>(journal, name);
     }
 };
 
-TEST_P(CoreEventSubscriber, OneThatIsGoneIsSkippedAndDropped) {
+class CoreEventSubscriberNamed : public CoreEventSubscriber,
+                                 public testing::WithParamInterface<NamingCase> {};
+
+TEST_P(CoreEventSubscriberNamed, OneThatIsGoneIsSkippedAndDropped) {
     Event<int> e;
     Listener& gone = MakeListener("gone");
     GetParam().subscribe(e, gone);
@@ -61,7 +65,7 @@ TEST_P(CoreEventSubscriber, OneThatIsGoneIsSkippedAndDropped) {
     EXPECT_EQ(e.Count(), 1u);
 }
 
-TEST_P(CoreEventSubscriber, UnsubscribingByThePairNeedsNoToken) {
+TEST_P(CoreEventSubscriberNamed, UnsubscribingByThePairNeedsNoToken) {
     Event<int> e;
     Listener& l = MakeListener("l");
     GetParam().subscribe(e, l);
@@ -70,7 +74,7 @@ TEST_P(CoreEventSubscriber, UnsubscribingByThePairNeedsNoToken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Namings, CoreEventSubscriber,
+    Namings, CoreEventSubscriberNamed,
     testing::Values(
         NamingCase{"Itself", [](Event<int>& e, Listener& l) { e.Subscribe(&l, &Listener::Hear); },
                    [](Event<int>& e, Listener& l) { e.Unsubscribe(&l, &Listener::Hear); }},
@@ -81,10 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Event<int>& e, Listener& l) { e.Unsubscribe(&l, &Hearing::Hear); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The behaviour that switched scenes runs on to the end of its moment, but
+// its object is gone already: it can no longer subscribe.
+TEST_F(CoreEventSubscriber, AnObjectWhoseSceneHasEndedCannotSubscribe) {
+    Event<int> e;
+    Listener& late = MakeListener("late");
+    MakeProbe("switcher", {{Moment::Update, [&](Probe&) {
+                                engine.CreateScene("Next");
+                                e.Subscribe(&late, &Listener::Hear);
+                            }}});
+    Frame();  // and the old scene's memory goes at its end
+    EXPECT_TRUE(e.Empty());
+    e.Raise(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late:1"), 0);
+}
+
 // A handler early in a raise ends the scene of a later subscriber: the rest
 // of the snapshot must not call it. In a frame the scene's memory stays to
 // the frame's end; outside one it goes at once.
-class CoreEventSubscriberDuringARaise : public EngineFixture,
+class CoreEventSubscriberDuringARaise : public CoreEventSubscriber,
                                         public testing::WithParamInterface<bool> {};
 
 TEST_P(CoreEventSubscriberDuringARaise, OneWhoseSceneEndsIsNotCalled) {
@@ -94,7 +113,7 @@ TEST_P(CoreEventSubscriberDuringARaise, OneWhoseSceneEndsIsNotCalled) {
         journal.push_back("switch:" + std::to_string(v));
         engine.CreateScene("Next");
     });
-    Listener& victim = scene().CreateObject("victim").AddComponent<Listener>(journal, "victim");
+    Listener& victim = MakeListener("victim");
     e.Subscribe(&victim, &Listener::Hear);
     if (inFrame) {
         MakeProbe("raiser", {{Moment::Update, [&e](Probe&) { e.Raise(1); }}});
