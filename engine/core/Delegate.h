@@ -93,8 +93,8 @@ public:
     // Liveness takes part too: a dead entry never equals a delegate to a newer
     // object that happens to live at the same address.
     bool operator==(const Delegate& other) const {
-        return _object == other._object && _call == other._call &&
-               Expired() == other.Expired() && _function == other._function &&
+        return _object == other._object && _call == other._call && Expired() == other.Expired() &&
+               _function == other._function &&
                std::memcmp(_method, other._method, sizeof(_method)) == 0;
     }
 

@@ -7,8 +7,9 @@ namespace lf {
 // scene load asked for last frame is applied, then pointers are routed (so a
 // click goes to the scene that is now there); the physics steps; after Update
 // and the routines, animators advance and fire their clip events, then fades
-// move; at its end input forgets this frame's presses, then analytics commits
-// the frame's records. Services of one stage run in the order they were provided.
+// move; at its end input forgets this frame's presses, the store retries the
+// progress writes a locked file refused, then analytics commits the frame's
+// records. Services of one stage run in the order they were provided.
 enum class ServiceStage {
     SceneLoad,
     PointerRouting,
@@ -16,6 +17,7 @@ enum class ServiceStage {
     Animators,
     Fades,
     InputReset,
+    ProgressRetry,
     AnalyticsCommit,
 };
 

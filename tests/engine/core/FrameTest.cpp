@@ -103,6 +103,7 @@ Recorder<Stage>& ProvideRecorder(Engine& engine, J& journal, std::string name) {
 TEST_F(CoreFrame, ServicesRunInTheDeclaredOrderNotTheOrderProvided) {
     // Backwards, with two of one stage: those keep the order they came in.
     ProvideRecorder<ServiceStage::AnalyticsCommit>(engine, journal, "analytics");
+    ProvideRecorder<ServiceStage::ProgressRetry>(engine, journal, "progress");
     ProvideRecorder<ServiceStage::InputReset>(engine, journal, "input");
     ProvideRecorder<ServiceStage::Fades>(engine, journal, "fades");
     ProvideRecorder<ServiceStage::Animators>(engine, journal, "animators");
@@ -116,19 +117,19 @@ TEST_F(CoreFrame, ServicesRunInTheDeclaredOrderNotTheOrderProvided) {
     engine.Tick(0.02f);  // one physics step
     EXPECT_EQ(Take(), (J{"loadA.OnFrameBegin", "loadB.OnFrameBegin", "pointer.OnFrameBegin",
                          "physics.OnFrameBegin", "animators.OnFrameBegin", "fades.OnFrameBegin",
-                         "input.OnFrameBegin", "analytics.OnFrameBegin",
+                         "input.OnFrameBegin", "progress.OnFrameBegin", "analytics.OnFrameBegin",
                          // the physics step
                          "loadA.OnPhysicsStep", "loadB.OnPhysicsStep", "pointer.OnPhysicsStep",
                          "physics.OnPhysicsStep", "animators.OnPhysicsStep", "fades.OnPhysicsStep",
-                         "input.OnPhysicsStep", "analytics.OnPhysicsStep",
+                         "input.OnPhysicsStep", "progress.OnPhysicsStep", "analytics.OnPhysicsStep",
                          // after Update
                          "loadA.OnAnimate", "loadB.OnAnimate", "pointer.OnAnimate",
                          "physics.OnAnimate", "animators.OnAnimate", "fades.OnAnimate",
-                         "input.OnAnimate", "analytics.OnAnimate",
+                         "input.OnAnimate", "progress.OnAnimate", "analytics.OnAnimate",
                          // after the destroys
                          "loadA.OnFrameEnd", "loadB.OnFrameEnd", "pointer.OnFrameEnd",
                          "physics.OnFrameEnd", "animators.OnFrameEnd", "fades.OnFrameEnd",
-                         "input.OnFrameEnd", "analytics.OnFrameEnd"}));
+                         "input.OnFrameEnd", "progress.OnFrameEnd", "analytics.OnFrameEnd"}));
 }
 
 TEST_F(CoreFrame, AServiceMadeByAHookJoinsThatPassOnlyIfItsStageIsStillToCome) {

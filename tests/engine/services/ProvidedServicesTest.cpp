@@ -30,8 +30,7 @@ TEST_P(ProvidedServices, GetWithoutAProvideFailsInOneLineNamingTheService) {
         ADD_FAILURE() << "Get made a " << GetParam().name;
     } catch (const MissingService& e) {
         const std::string what = e.what();
-        EXPECT_EQ(what, std::string("Engine::Get<") + GetParam().name + ">: no " +
-                            GetParam().name +
+        EXPECT_EQ(what, std::string("Engine::Get<") + GetParam().name + ">: no " + GetParam().name +
                             " was provided; whoever builds the engine (the app, a tool, a test "
                             "fixture) must Provide one");
     }
@@ -40,13 +39,13 @@ TEST_P(ProvidedServices, GetWithoutAProvideFailsInOneLineNamingTheService) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kept, ProvidedServices,
-    testing::Values(
-        MissingCase{"KeyValueStore", [](Engine& e) { e.Get<KeyValueStore>(); },
-                    [](const Engine& e) { return e.Find<KeyValueStore>() != nullptr; }},
-        MissingCase{"AnalyticsClient", [](Engine& e) { e.Get<AnalyticsClient>(); },
-                    [](const Engine& e) { return e.Find<AnalyticsClient>() != nullptr; }},
-        MissingCase{"Calendar", [](Engine& e) { e.Get<Calendar>(); },
-                    [](const Engine& e) { return e.Find<Calendar>() != nullptr; }}),
+    testing::Values(MissingCase{"KeyValueStore", [](Engine& e) { e.Get<KeyValueStore>(); },
+                                [](const Engine& e) { return e.Find<KeyValueStore>() != nullptr; }},
+                    MissingCase{
+                        "AnalyticsClient", [](Engine& e) { e.Get<AnalyticsClient>(); },
+                        [](const Engine& e) { return e.Find<AnalyticsClient>() != nullptr; }},
+                    MissingCase{"Calendar", [](Engine& e) { e.Get<Calendar>(); },
+                                [](const Engine& e) { return e.Find<Calendar>() != nullptr; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

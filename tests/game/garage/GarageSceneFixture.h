@@ -39,6 +39,11 @@ protected:
     GarageSceneFixture() { ProvideTestServices(engine); }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
+    // Wears a limb in the store as the shops leave it: index and selected flag.
+    void Wear(const char* indexKey, int index, const std::string& label) {
+        Store().SetInt(indexKey, index);
+        Store().SetInt(label + "Select", 1);
+    }
     Scene& ActiveScene() { return *engine.ActiveScene(); }
 
     // Loads a level scene and runs its first frame, so the robot is dressed.
