@@ -109,7 +109,7 @@ TEST_F(CoreFrame, ServicesRunInTheDeclaredOrderNotTheOrderProvided) {
     ProvideRecorder<ServiceStage::Animators>(engine, journal, "animators");
     ProvideRecorder<ServiceStage::Physics>(engine, journal, "physics");
     ProvideRecorder<ServiceStage::PointerRouting>(engine, journal, "pointer");
-    engine.Provide(std::make_unique<Recorder<ServiceStage::SceneLoad>>(journal, "loadA"));
+    ProvideRecorder<ServiceStage::SceneLoad>(engine, journal, "loadA");
     struct Second : Recorder<ServiceStage::SceneLoad> {
         using Recorder::Recorder;
     };

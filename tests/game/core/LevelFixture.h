@@ -17,8 +17,8 @@
 namespace lf::test {
 
 // A throwaway content folder whose build list holds `SCENES` empty scenes, an
-// engine on it with the test services, and a way
-// to open a scene written in the test.
+// engine on it with the test services, and a way to open a scene written in
+// the test.
 class LevelFixture : public ::testing::Test {
 protected:
     static constexpr int SCENES = 12;
