@@ -19,14 +19,19 @@ struct TestServices {
     Calendar& calendar;
 };
 
-// A store in memory, an analytics client whose outbox is in memory, and a
-// calendar in the en-US locale held at 2024-03-01 14:05:09.
+// A calendar in the en-US locale held at 2024-03-01 14:05:09.
+inline Calendar& ProvideTestCalendar(Engine& engine) {
+    Calendar& calendar = engine.Provide(std::make_unique<Calendar>(*DateLocale::Preset("en-US")));
+    calendar.SetNow(DateTime{2024, 3, 1, 14, 5, 9});
+    return calendar;
+}
+
+// A store in memory, an analytics client whose outbox is in memory, and the
+// test calendar.
 inline TestServices ProvideTestServices(Engine& engine) {
     KeyValueStore& store = engine.Provide(KeyValueStore::InMemory());
     AnalyticsClient& analytics = engine.Provide(AnalyticsClient::InMemory(engine.GetLog()));
-    Calendar& calendar = engine.Provide(std::make_unique<Calendar>(*DateLocale::Preset("en-US")));
-    calendar.SetNow(DateTime{2024, 3, 1, 14, 5, 9});
-    return TestServices{store, analytics, calendar};
+    return TestServices{store, analytics, ProvideTestCalendar(engine)};
 }
 
 }  // namespace lf::test

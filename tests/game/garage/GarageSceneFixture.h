@@ -36,7 +36,12 @@ class GarageSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
-    GarageSceneFixture() { ProvideTestServices(engine); }
+    // The garage as it is once the tutorial is done; the tutorial has tests
+    // of its own.
+    GarageSceneFixture() {
+        ProvideTestServices(engine);
+        Store().SetInt("Tutorial", 0);
+    }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
     // Wears a limb in the store as the shops leave it: index and selected flag.
