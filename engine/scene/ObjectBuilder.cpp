@@ -262,7 +262,8 @@ bool ObjectBuilder::CheckTree(GameObject& object) {
             _ctx.Fail({object.Path(), std::string(c->TypeName()), ""}, why);
             return false;
         }
-        if (const std::string missing = c->MissingReference(); !missing.empty())
+        if (const std::string missing = _ctx.reportMissing ? c->MissingReference() : "";
+            !missing.empty())
             _ctx.engine.GetLog().Write(
                 _ctx.Describe({object.Path(), std::string(c->TypeName()), ""}, missing));
     }
