@@ -72,7 +72,6 @@ public:
         Scene& scene = *engine->ActiveScene();
         robot = scene.FindObjectOfType<Player>();
         scene.FindObjectOfType<Game>()->StartLevel();
-        if (GameObject* view = scene.Find("RunView")) view->SetActive(true);
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");
