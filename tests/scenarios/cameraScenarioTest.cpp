@@ -53,6 +53,8 @@ TEST_F(CameraScenario, TheCamerasGoFromTheGarageToTheRunToTheFightAndBackAndAfre
     const Vector3 robot = Robot().GetTransform().Position();
     EXPECT_GT(robot.z, 5);
     EXPECT_TRUE(Approximately(Lens(), robot + Vector3{0, 6, -8}, 0.3f)) << Lens() << robot;
+    // Its own striking parts do not count as blows against it.
+    EXPECT_EQ(ActiveScene().Find("DamagedEffect"), nullptr);
 
     Get<Game>().Fight(false);
     EXPECT_EQ(Live(), &View("FightCamera"));
