@@ -1,6 +1,7 @@
 // The cameras of the real level-1 scene, played headless: the garage's menu
-// camera, the run's game camera after the menu sequence, the fight camera and
-// back, and a fresh set of cameras after a restart.
+// camera, the run's game camera after the menu sequence, the fight camera at
+// the arena's trigger and back after the won fight, and a fresh set of cameras
+// after a restart.
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Camera.h"
@@ -56,10 +57,17 @@ TEST_F(CameraScenario, TheCamerasGoFromTheGarageToTheRunToTheFightAndBackAndAfre
     // Its own striking parts do not count as blows against it.
     EXPECT_EQ(ActiveScene().Find("DamagedEffect"), nullptr);
 
-    Get<Game>().Fight(false);
-    EXPECT_EQ(Live(), &View("FightCamera"));
+    // Carried to just before the arena: its trigger starts the fight with the ground monster.
+    Robot().GetTransform().SetPosition({0, 0, 157});
+    for (int i = 0; i < 120 && Live() != &View("FightCamera"); ++i) engine.Tick(FRAME);
+    ASSERT_EQ(Live(), &View("FightCamera"));
     Seconds(1.1f);
     EXPECT_TRUE(Approximately(Lens(), View("FightCamera").PathPoint(2), 0.01f));
+    // The robot and the monster's head are both on screen.
+    for (const char* what : {"Robot", "GodzillaArena/Godzilla/Model/Head"}) {
+        const Vector3 at = Get<Camera>().WorldToViewportPoint(Object(what).GetTransform().Position());
+        EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > 0) << what << " " << at;
+    }
 
     Get<Game>().WinInBattle();
     Seconds(1.4f);
