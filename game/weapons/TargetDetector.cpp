@@ -1,6 +1,7 @@
 #include "game/weapons/TargetDetector.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,19 +64,26 @@ void TargetDetector::OnTriggerEnter(Collider& other) {
     if (!damageable || !dynamic_cast<ITarget*>(damageable)) return;
     // No check for an entry already there: two colliders list a target twice.
     _targets.emplace_back(*damageable);
-    damageable->Died.Subscribe(this, &TargetDetector::OnDied);
+    Watch(*damageable);
     if (auto* enemy = dynamic_cast<Enemy*>(damageable)) enemy->Init(_player.Get());
     if (!_player->IsAiming()) UpdateGunsTarget();
+}
+
+void TargetDetector::Watch(IDamageable& damageable) {
+    // Targets destroyed without dying are forgotten on the way.
+    std::erase_if(_watched, [](const ListedTarget& w) { return !w.Damageable(); });
+    for (const ListedTarget& w : _watched)
+        if (w.Damageable() == &damageable) return;
+    _watched.emplace_back(damageable);
+    damageable.Died.Subscribe(this, &TargetDetector::OnDied);
 }
 
 void TargetDetector::OnDied(IDamageable& damageable) {
     if (auto* award = dynamic_cast<IAward*>(&damageable); award && _player)
         _player->AddMoney(award->Award());
-    for (auto it = _targets.begin(); it != _targets.end(); ++it)
-        if (it->Damageable() == &damageable) {
-            _targets.erase(it);
-            break;
-        }
+    // Every entry goes: a target listed by two colliders is dead in both.
+    std::erase_if(_targets, [&](const ListedTarget& e) { return e.Damageable() == &damageable; });
+    std::erase_if(_watched, [&](const ListedTarget& w) { return w.Damageable() == &damageable; });
     damageable.Died.Unsubscribe(this, &TargetDetector::OnDied);
     if (_player && !_player->IsAiming()) UpdateGunsTarget();
 }
@@ -91,7 +99,7 @@ void TargetDetector::OnFell() { ClearTargets(); }
 void TargetDetector::OnPlayerDied(IDamageable&) { LoseTargetForEnemy(); }
 
 void TargetDetector::AddFightTarget(Monster& monster) {
-    monster.Died.Subscribe(this, &TargetDetector::OnDied);
+    Watch(monster);
     _targets.emplace_back(monster);
     if (!_player->IsAiming()) UpdateGunsTarget();
 }

@@ -65,11 +65,16 @@ private:
     static ITarget* SearchMaxHealthTarget(Vector3 weaponPosition, const List& list);
 
     bool IsAhead(const ITarget& target) const;
+    // Subscribes to the damageable's death unless it is watched already.
+    void Watch(IDamageable& damageable);
 
     Ref<Player> _player;
     Ref<PlayerWeaponsHolder> _playerWeapons;
     Ref<MoverOptions> _moverOptions;
     std::vector<ListedTarget> _targets;
+    // Every damageable ever listed and not yet seen die, cleared ones too:
+    // one subscription each, so a death pays once.
+    std::vector<ListedTarget> _watched;
 };
 
 }  // namespace lf
