@@ -61,8 +61,9 @@ private:
     lf::Health _health{50};
 };
 
-// The robot with two limb guns, legs, a stop detector and target detection
-// on a child volume 0..20 m ahead; enemy templates of every kind to place.
+// The robot with two limb guns, legs, a stop detector, target detection on a
+// child volume 0..20 m ahead and the closing-in state, which its level start
+// enters; enemy templates of every kind to place.
 inline const char* const DETECTOR_SCENE = R"({"objects": [
   {"id": "robot", "name": "Robot", "layer": "Player", "components": [
      {"type": "Player"},
@@ -74,6 +75,10 @@ inline const char* const DETECTOR_SCENE = R"({"objects": [
       "_searchingEnemycollider": {"object": "enemy_box", "component": "BoxCollider"},
       "_searchingObstaclecollider": {"object": "obstacle_box", "component": "BoxCollider"}},
      {"type": "Attacker", "_cooldownTime": 0.5},
+     {"type": "StateMachine", "_firstState": {"object": "robot", "component": "AttackMover"}},
+     {"type": "AttackMover", "_attacker": {"object": "robot", "component": "Attacker"},
+      "_targetDetector": {"object": "detector", "component": "TargetDetector"}},
+     {"type": "AttackTransition", "_targetState": {"object": "robot", "component": "AttackMover"}},
      {"type": "PlayerWeaponsHolder", "_automaticWeapons": [
         {"object": "left_gun", "component": "Machinegun"},
         {"object": "right_gun", "component": "Machinegun"}]}],
@@ -92,10 +97,10 @@ inline const char* const DETECTOR_SCENE = R"({"objects": [
          "_lookSpeed": 720, "_minSpeed": 1, "_maxSpeed": 1, "_shootDistance": 40,
          "_bullet": {"template": "templates/shot.json"}}],
       "children": [{"id": "right_muzzle", "name": "Muzzle"}]},
-     {"id": "enemy_box", "name": "EnemyBox", "layer": "Detector", "position": [0, 1, 1],
-      "components": [{"type": "BoxCollider", "isTrigger": true}]},
-     {"id": "obstacle_box", "name": "ObstacleBox", "layer": "Detector", "position": [0, 1, 1],
-      "components": [{"type": "BoxCollider", "isTrigger": true}]},
+     {"id": "enemy_box", "name": "EnemyBox", "layer": "Detector", "position": [0, 1, 0],
+      "scale": [1, 1, 0.5], "components": [{"type": "BoxCollider", "isTrigger": true}]},
+     {"id": "obstacle_box", "name": "ObstacleBox", "layer": "Detector", "position": [0, 1, 0],
+      "scale": [1, 1, 0.5], "components": [{"type": "BoxCollider", "isTrigger": true}]},
      {"id": "detector", "name": "Detector", "layer": "Detector", "components": [
         {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
         {"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 10], "size": [20, 8, 20]},
@@ -140,7 +145,7 @@ protected:
         GameObject& o = engine->ActiveScene()->CreateObject(name);
         o.SetLayer(*engine->Get<Layers>().NameToLayer(layer));
         o.GetTransform().SetPosition(at);
-        o.AddComponent<BoxCollider>().SetSize({1, 1, 1});
+        o.AddComponent<BoxCollider>().SetSize({1, 3, 1});
         return o.AddComponent<T>();
     }
     // The money the robot has been paid so far.

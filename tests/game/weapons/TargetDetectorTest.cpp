@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/player/MoverOptions.h"
 #include "game/weapons/DetectorFixture.h"
 #include "game/world/AttackHelicopter.h"
@@ -227,6 +228,30 @@ TEST_F(TargetDetectorTest, InAnAimingLevelTheGunsAreLeftAlone) {
     EXPECT_FALSE(left->IsShooting());
     soldier.TakeDamage(20);
     EXPECT_EQ(paid, 5);
+}
+
+
+// Two bullets reach a soldier with one bullet's health left in the same step:
+// the second finds it gone, and its award is paid once.
+TEST_F(TargetDetectorTest, ATargetHitByManyBulletsAsItDiesPaysOnce) {
+    content.Write("templates/round.json", R"({"name": "Round", "layer": "PlayerBullet", "components": [
+        {"type": "Rigidbody", "useGravity": false, "mass": 0.05, "collisionDetection": "Continuous"},
+        {"type": "SphereCollider", "radius": 0.05}, {"type": "MachinegunBullet", "_damage": 20}]})");
+    CountMoney();
+    int died = 0;
+    Enemy& soldier = Place("Soldier", {0, 0, 10});
+    soldier.Died.Subscribe([&](IDamageable&) { ++died; });
+    Step();
+    auto round = engine->Get<AssetLibrary>().LoadTemplate("templates/round.json");
+    ASSERT_TRUE(round) << round.Error();
+    for (float x : {-0.3f, 0.0f, 0.3f}) {
+        GameObject& b = Instantiate(*round.Value()->root, {x, 1, 8}, Quaternion::Identity());
+        b.GetComponent<Rigidbody>()->SetVelocity({0, 0, 20});
+    }
+    Ticks(20, 1.0f / 60);
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(paid, 5);
+    EXPECT_TRUE(detector->Targets().empty());
 }
 
 }  // namespace
