@@ -12,7 +12,7 @@ LF_REGISTER_COMPONENT(DownMover);
 void DownMover::Fields(FieldVisitor& f) {
     State::Fields(f);
     f("_groundDetector", _groundDetector);
-    f("_speed", _speed, Min(0));
+    f("_speed", _speed, Min{0});
 }
 
 std::string DownMover::MissingReference() const {

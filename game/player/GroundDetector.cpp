@@ -11,7 +11,7 @@ LF_REGISTER_COMPONENT(GroundDetector);
 
 void GroundDetector::Fields(FieldVisitor& f) {
     f("_groundLayerMask", _groundLayerMask);
-    f("_checkDistance", _checkDistance, Min(0));
+    f("_checkDistance", _checkDistance, Min{0});
 }
 
 std::string GroundDetector::Check() const {

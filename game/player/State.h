@@ -28,8 +28,6 @@ public:
     // is raised, and null too if that one leads nowhere.
     State* GetNextState() const;
 
-    const std::vector<Ref<Transition>>& Transitions() const { return _transitions; }
-
     ~State() override = 0;
 
 private:

@@ -7,9 +7,9 @@ namespace lf {
 LF_REGISTER_COMPONENT(Attacker);
 
 void Attacker::Fields(FieldVisitor& f) {
-    f("_defaulttAnimatorSpeed", _defaulttAnimatorSpeed, Min(0));
-    f("_fightAnimatorSpeed", _fightAnimatorSpeed, Min(0));
-    f("_cooldownTime", _cooldownTime, Min(0));
+    f("_defaulttAnimatorSpeed", _defaulttAnimatorSpeed, Min{0});
+    f("_fightAnimatorSpeed", _fightAnimatorSpeed, Min{0});
+    f("_cooldownTime", _cooldownTime, Min{0});
 }
 
 void Attacker::Operations(OperationList<Attacker>& ops) { ops("Reload", &Attacker::Reload); }

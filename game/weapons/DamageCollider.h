@@ -20,6 +20,11 @@ public:
     void OnCollisionEnter(const Collision& collision) override = 0;
 
 protected:
+    // The damageable thing a contact touched, or null.
+    static IDamageable* DamageableOf(const Collision& collision);
+    // The half-second arming clock of the striking parts: armed at each tick.
+    void ArmingTick(float& timer, bool& armed, float cooldown) const;
+
     int _damage = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "game/weapons/EnemyAttackCollider.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Instantiate.h"
 #include "game/player/IDamageable.h"
@@ -17,16 +15,12 @@ void EnemyAttackCollider::Fields(FieldVisitor& f) {
 
 void EnemyAttackCollider::Update() {
     // Re-arms on its own clock, not counted from the last hit.
-    if (_shootingTimer >= _cooldownTime) {
-        _shootingTimer = 0;
-        _canAttack = true;
-    }
-    _shootingTimer += GetEngine().GetTime().DeltaTime();
+    ArmingTick(_shootingTimer, _canAttack, _cooldownTime);
 }
 
 void EnemyAttackCollider::OnCollisionEnter(const Collision& collision) {
-    if (!_canAttack || !collision.gameObject || collision.contacts.empty()) return;
-    auto* damageable = collision.gameObject->GetComponent<IDamageable>();
+    if (!_canAttack || collision.contacts.empty()) return;
+    IDamageable* damageable = DamageableOf(collision);
     if (!damageable) return;
     const ContactPoint& contact = collision.contacts.front();
     Instantiate(_hitEffect, contact.point, Quaternion::FromToRotation(Vector3::Up(), contact.normal));

@@ -13,14 +13,14 @@ LF_REGISTER_COMPONENT(Machinegun);
 void Machinegun::Fields(FieldVisitor& f) {
     f("_shootPoint", _shootPoint);
     f("_muzzleflare", _muzzleflare);
-    f("_lookSpeed", _lookSpeed, Min(0));
-    f("_cooldownTime", _cooldownTime, Min(0));
+    f("_lookSpeed", _lookSpeed, Min{0});
+    f("_cooldownTime", _cooldownTime, Min{0});
     f("_minSpeed", _minSpeed);
     f("_maxSpeed", _maxSpeed);
     f("_bullet", _bullet);
     f("_offsetRotationX", _offsetRotationX);
     f("_offset", _offset);
-    f("_shootDistance", _shootDistance, Min(0));
+    f("_shootDistance", _shootDistance, Min{0});
 }
 
 std::string Machinegun::Check() const {

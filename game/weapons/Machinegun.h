@@ -30,8 +30,6 @@ public:
     // One turn toward the point, at most frame time × look speed degrees.
     void TurnToTarget(const Vector3& target) override;
 
-    float ShootDistance() const { return _shootDistance; }
-
 private:
     Quaternion AimRotation(Vector3 point) const;
     void Cooldown();

@@ -14,7 +14,7 @@ LF_REGISTER_COMPONENT(MachinegunBullet);
 void MachinegunBullet::Fields(FieldVisitor& f) {
     DamageCollider::Fields(f);
     f("_impactPrefab", _impactPrefab);
-    f("_destroyTime", _destroyTime, Min(0));
+    f("_destroyTime", _destroyTime, Min{0});
 }
 
 void MachinegunBullet::Start() { _rigidbody = GetComponent<Rigidbody>(); }
@@ -33,8 +33,7 @@ void MachinegunBullet::FixedUpdate() {
 void MachinegunBullet::OnCollisionEnter(const Collision& collision) {
     // One bullet hits once, even when it touches two things in one step.
     if (GetGameObject().IsDestroyed()) return;
-    if (collision.gameObject)
-        if (auto* damageable = collision.gameObject->GetComponent<IDamageable>()) DoDamage(*damageable);
+    if (IDamageable* damageable = DamageableOf(collision)) DoDamage(*damageable);
     if (!collision.contacts.empty()) {
         const ContactPoint& contact = collision.contacts.front();
         Instantiate(_impactPrefab, contact.point,

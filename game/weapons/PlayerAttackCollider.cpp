@@ -1,7 +1,5 @@
 #include "game/weapons/PlayerAttackCollider.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "game/player/IDamageable.h"
 #include "game/weapons/Attacker.h"
@@ -30,16 +28,12 @@ void PlayerAttackCollider::OnDisable() {
 void PlayerAttackCollider::OnAttacked(float) { _isAttack = true; }
 
 void PlayerAttackCollider::Update() {
-    if (_shootingTimer >= _cooldownTime) {
-        _shootingTimer = 0;
-        _canAttack = true;
-    }
-    _shootingTimer += GetEngine().GetTime().DeltaTime();
+    ArmingTick(_shootingTimer, _canAttack, _cooldownTime);
 }
 
 void PlayerAttackCollider::OnCollisionEnter(const Collision& collision) {
-    if (!_isAttack || !_canAttack || !collision.gameObject || collision.contacts.empty()) return;
-    auto* damageable = collision.gameObject->GetComponent<IDamageable>();
+    if (!_isAttack || !_canAttack || collision.contacts.empty()) return;
+    IDamageable* damageable = DamageableOf(collision);
     if (!damageable) return;
     const ContactPoint& contact = collision.contacts.front();
     Damaged.Raise(contact.point, Quaternion::FromToRotation(Vector3::Up(), contact.normal));

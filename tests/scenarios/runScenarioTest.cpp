@@ -13,16 +13,19 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "game/garage/GarageSceneFixture.h"
+#include "game/player/AttackMover.h"
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
-#include "game/player/AttackMover.h"
+#include "game/player/DownMover.h"
+#include "game/player/PlayerDestroyer.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/PlayerWin.h"
 #include "game/player/StateMachine.h"
-#include "game/weapons/Attacker.h"
 #include "game/weapons/Aim.h"
 #include "game/weapons/AimShooting.h"
+#include "game/weapons/Attacker.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
-#include "game/weapons/TargetDetector.h"
 #include "game/weapons/Weapon.h"
 #include "game/world/Enemy.h"
 
@@ -162,6 +165,40 @@ TEST_F(RunScenario, InTheAimingLevelTheCrosshairShowsAfterTheLandingAndTheGunsFi
     for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
 }
 
+// The robot's states as the level ships them: walking, a fall into a pit
+// (here the floor taken away), death after the authored delay, vanishing.
+TEST_F(RunScenario, ThePitFallsTheRobotToItsDeathAndItVanishes) {
+    DressAndStart(1);
+    StateMachine& machine = Get<StateMachine>();
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerMover>());
+    Frames(30);
+    Object("Track/Floor").SetActive(false);
+    Robot().Fall();
+    Frames(1);
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<DownMover>());
+    const float y = Where().y;
+    Frames(60);
+    EXPECT_LT(Where().y, y - 1);
+    EXPECT_TRUE(Object("Robot/Model").ActiveSelf());
+    Frames(31);  // 1.5 s after the fall
+    EXPECT_TRUE(Robot().IsDied());
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerDestroyer>());
+    EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+TEST_F(RunScenario, AWinStandsTheRobotStillAndStopsItsGuns) {
+    DressAndStart(1);
+    Dummy& target = PlaceTarget({0, 0, Where().z + 10}, {2, 4, 1});
+    for (Weapon* gun : WornGuns()) gun->SetTarget(&target, &Robot());
+    Frames(10);
+    Robot().Win();
+    Frames(1);
+    EXPECT_EQ(Get<StateMachine>().Current(), Robot().GetComponent<PlayerWin>());
+    const Vector3 at = Where();
+    Frames(30);
+    EXPECT_EQ(Where(), at);
+    for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
+}
 
 // Level 1's first stretch: two soldiers and then a tank in the robot's way.
 // The guns take the nearest first, the soldiers fire back, the wallet takes

@@ -10,6 +10,7 @@
 #include "game/weapons/Machinegun.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
 
 namespace lf {
 
@@ -235,6 +236,21 @@ TEST_F(MachinegunTest, AGunWithoutItsBulletIsReportedAndDoesNotFire) {
     bare.SetTarget(Vector3{0, 0, 5});
     Ticks(3, DT);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(MachinegunTest, ABulletTemplateThatCannotFlyFailsTheLoadInOneLine) {
+    content.Write("templates/rock.json", R"({"id": "rock", "name": "Rock", "components": [
+        {"type": "MachinegunBullet"}]})");
+    content.Write("scenes/rocks.json", R"({"objects": [{"id": "gun", "name": "Gun", "components": [
+        {"type": "Machinegun", "_shootPoint": {"object": "gun"},
+         "_bullet": {"template": "templates/rock.json"}}]}]})");
+    auto scene = engine->Get<SceneManager>().LoadFileNow("scenes/rocks.json");
+    ASSERT_FALSE(scene);
+    EXPECT_NE(scene.Error().find("scenes/rocks.json: object \"Gun\": component \"Machinegun\": "
+                                 "field \"_bullet\": templates/rock.json has no damage collider "
+                                 "and rigid body at its root"),
+              std::string::npos)
+        << scene.Error();
 }
 
 // A template leaves its outside references to its placements, so only the
