@@ -1,7 +1,6 @@
 #include "game/weapons/TargetDetector.h"
 
 #include <limits>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,12 +21,28 @@ LF_REGISTER_COMPONENT(TargetDetector);
 
 namespace {
 
-// How the searches read an element: the detector's list and the groups the
-// searches sort it into are both read as targets.
+// How the searches read an element of the list.
 ITarget* AsTarget(const ListedTarget& e) { return e.Target(); }
-ITarget* AsTarget(ITarget* t) { return t; }
 bool IsDamageable(const ListedTarget& e) { return e.Damageable() != nullptr; }
 TargetKind KindOf(const ListedTarget& e) { return e.Kind(); }
+
+// The nearest of the targets offered, the first of equals; each group of a
+// search keeps one as it is sorted, so the list is walked once.
+struct Nearest {
+    explicit Nearest(Vector3 from) : from(from) {}
+    void Offer(ITarget& target, Vector3 at) {
+        any = true;
+        const float d = Vector3::Distance(from, at);
+        if (d < best) {
+            choice = &target;
+            best = d;
+        }
+    }
+    Vector3 from;
+    ITarget* choice = nullptr;
+    float best = std::numeric_limits<float>::max();
+    bool any = false;
+};
 
 }  // namespace
 
@@ -111,8 +126,8 @@ void TargetDetector::LoseTargetForEnemy() {
     // LoseTarget raises an event; its handlers may not change the list, but
     // walk by index all the same.
     for (std::size_t i = 0; i < _targets.size(); ++i)
-        if (_targets[i].Kind() != TargetKind::Other)
-            static_cast<Enemy*>(_targets[i].Damageable())->LoseTarget();
+        if (IDamageable* d = _targets[i].Damageable(); d && _targets[i].Kind() != TargetKind::Other)
+            static_cast<Enemy*>(d)->LoseTarget();
 }
 
 void TargetDetector::UpdateGunsTarget() {
@@ -146,69 +161,64 @@ ITarget* TargetDetector::GetMaxHealthTarget(Vector3 weaponPosition) const {
     return SearchMaxHealthTarget(weaponPosition, _targets);
 }
 
-bool TargetDetector::IsAhead(const ITarget& target) const {
-    return target.Position().z >= GetTransform().Position().z;
-}
-
 template <class List>
 ITarget* TargetDetector::SearchClosest(Vector3 weaponPosition, const List& list) {
-    ITarget* choice = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& e : list) {
-        ITarget* target = AsTarget(e);
-        if (!target) continue;  // destroyed without dying
-        const float d = Vector3::Distance(weaponPosition, target->Position());
-        if (d < best) {
-            choice = target;
-            best = d;
-        }
-    }
-    return choice;
+    Nearest nearest(weaponPosition);
+    for (const auto& e : list)
+        if (ITarget* target = AsTarget(e)) nearest.Offer(*target, target->Position());
+    return nearest.choice;
 }
 
 template <class List>
 ITarget* TargetDetector::SearchClosestEnemy(Vector3 weaponPosition, const List& list) const {
-    std::vector<ITarget*> vehicles, soldiers, others;
+    enum { VEHICLES, SOLDIERS, OTHERS };
+    Nearest groups[] = {Nearest(weaponPosition), Nearest(weaponPosition), Nearest(weaponPosition)};
+    const float aheadZ = GetTransform().Position().z;
     for (const auto& e : list) {
         ITarget* target = AsTarget(e);
-        if (!target || !IsDamageable(e) || !IsAhead(*target)) continue;
+        if (!target || !IsDamageable(e)) continue;
+        const Vector3 at = target->Position();
+        if (at.z < aheadZ) continue;
         switch (KindOf(e)) {
             case TargetKind::Vehicle:
             case TargetKind::AttackHelicopter:
-                vehicles.push_back(target);
+                groups[VEHICLES].Offer(*target, at);
                 break;
             case TargetKind::Soldier:
-                soldiers.push_back(target);
+                groups[SOLDIERS].Offer(*target, at);
                 break;
             default:
-                others.push_back(target);
+                groups[OTHERS].Offer(*target, at);
         }
     }
-    for (const auto* group : {&vehicles, &soldiers, &others})
-        if (!group->empty()) return SearchClosest(weaponPosition, *group);
+    for (const Nearest& group : groups)
+        if (group.any) return group.choice;
     return nullptr;
 }
 
 template <class List>
 ITarget* TargetDetector::SearchEnemyTarget(Vector3 weaponPosition, const List& list) const {
-    std::vector<ITarget*> vehicles, soldiers, others;
+    enum { VEHICLES, SOLDIERS, OTHERS };
+    Nearest groups[] = {Nearest(weaponPosition), Nearest(weaponPosition), Nearest(weaponPosition)};
+    const float aheadZ = GetTransform().Position().z;
     for (const auto& e : list) {
         ITarget* target = AsTarget(e);
         if (!target) continue;
+        const Vector3 at = target->Position();
         switch (KindOf(e)) {
             case TargetKind::Vehicle:
-                vehicles.push_back(target);
+                groups[VEHICLES].Offer(*target, at);
                 break;
             case TargetKind::Soldier:
-                soldiers.push_back(target);
+                groups[SOLDIERS].Offer(*target, at);
                 break;
             default:
-                if (IsAhead(*target)) others.push_back(target);
+                if (at.z >= aheadZ) groups[OTHERS].Offer(*target, at);
         }
     }
-    if (!_moverOptions || !_moverOptions->IsNearEnemy()) return SearchClosest(weaponPosition, others);
-    for (const auto* group : {&vehicles, &soldiers, &others})
-        if (!group->empty()) return SearchClosest(weaponPosition, *group);
+    if (!_moverOptions || !_moverOptions->IsNearEnemy()) return groups[OTHERS].choice;
+    for (const Nearest& group : groups)
+        if (group.any) return group.choice;
     return nullptr;
 }
 
@@ -216,12 +226,12 @@ template <class List>
 ITarget* TargetDetector::SearchMaxHealthTarget(Vector3 weaponPosition, const List& list) {
     ITarget* choice = nullptr;
     float best = 0;
-    std::vector<ITarget*> others;
+    Nearest others(weaponPosition);
     for (const auto& e : list) {
         ITarget* target = AsTarget(e);
         if (!target) continue;
         if (KindOf(e) == TargetKind::Other) {
-            others.push_back(target);
+            others.Offer(*target, target->Position());
             continue;
         }
         const auto health = static_cast<float>(static_cast<Enemy*>(target)->Health().Value());
@@ -230,7 +240,7 @@ ITarget* TargetDetector::SearchMaxHealthTarget(Vector3 weaponPosition, const Lis
             best = health;
         }
     }
-    return choice ? choice : SearchClosest(weaponPosition, others);
+    return choice ? choice : others.choice;
 }
 
 }  // namespace lf

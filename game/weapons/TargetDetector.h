@@ -54,7 +54,7 @@ private:
     void OnFell();
     void OnPlayerDied(IDamageable& damageable);
 
-    // Written once for the detector's list and for plain lists of targets.
+    // Written once over any list whose elements read as targets.
     template <class List>
     static ITarget* SearchClosest(Vector3 weaponPosition, const List& list);
     template <class List>
@@ -64,7 +64,6 @@ private:
     template <class List>
     static ITarget* SearchMaxHealthTarget(Vector3 weaponPosition, const List& list);
 
-    bool IsAhead(const ITarget& target) const;
     // Subscribes to the damageable's death unless it is watched already.
     void Watch(IDamageable& damageable);
 

@@ -12,10 +12,10 @@ LF_REGISTER_COMPONENT(AttackHelicopter);
 
 void AttackHelicopter::Fields(FieldVisitor& f) {
     Enemy::Fields(f);
-    f("_distanceToPlayer", _distanceToPlayer, Min(0));
-    f("_speed", _speed, Min(0));
-    f("_sidewaySpeed", _sidewaySpeed, Min(0));
-    f("_moveOffsetX", _moveOffsetX, Min(0));
+    f("_distanceToPlayer", _distanceToPlayer, Min{0});
+    f("_speed", _speed, Min{0});
+    f("_sidewaySpeed", _sidewaySpeed, Min{0});
+    f("_moveOffsetX", _moveOffsetX, Min{0});
 }
 
 void AttackHelicopter::Start() { _startPosition = GetTransform().Position().x; }
