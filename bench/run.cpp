@@ -53,6 +53,10 @@ public:
         robot = level.robot;
         Scene& scene = *engine->ActiveScene();
         robot->GetTransform().SetPosition({0, 0, START_Z});
+        // The targets are handed to the guns below and move with the robot;
+        // detection, which would re-aim the guns as things come and go, is
+        // timed with the enemies in bench_enemies.
+        if (GameObject* detector = scene.Find("Robot/TargetDetector")) detector->SetActive(false);
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");
