@@ -30,7 +30,7 @@ using bench::StartedLevel;
 constexpr int TARGETS = 50;
 constexpr float FRAME = 1.0f / 60;
 // Open track: past the level's mine and barricade, short of its enemies.
-constexpr float START_Z = 50, END_Z = 120;
+constexpr float START_Z = 50, END_Z = 85;
 
 // A target that never dies, so the guns keep firing.
 class Dummy final : public Behaviour, public ITarget, public IDamageable {
