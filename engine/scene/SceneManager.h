@@ -17,6 +17,10 @@ class SceneManager final : public EngineService {
 public:
     explicit SceneManager(Engine& engine);
 
+    // The scene paths of a build.json; an empty list is an error too, since
+    // the game would open nothing.
+    static Expected<std::vector<std::string>> ReadBuildList(const std::string& file);
+
     void LoadScene(int buildIndex);
     // The active scene's build index, or -1.
     int ActiveSceneBuildIndex() const;

@@ -48,7 +48,11 @@ TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
         {R"({"gravity": [0, -9.81]})",
          R"(physics.json: "gravity": expected [x, y, z], got [0,-9.81])"},
         {R"({"ignores": []})", R"(physics.json: unknown key "ignores")"},
-        {R"({"layers": [)", R"(physics.json: not a JSON object)"},
+        {R"({"layers": [)", R"(physics.json: malformed JSON at byte 13)"},
+        {R"({"gravity": [0, -1e39, 0]})",
+         R"(physics.json: "gravity": number out of range for a 32-bit float: -1e+39)"},
+        {R"({"gravity": [0, -1e999, 0]})", R"(physics.json: a number is too large)"},
+        {R"(7)", R"(physics.json: not a JSON object)"},
     };
     for (const Case& c : cases) {
         auto s = PhysicsSettings::Parse(c.text, LAYERS);
@@ -129,7 +133,7 @@ TEST_F(PhysicsLoadTest, BadColliderFieldsFailTheLoadWithOneLine) {
     EXPECT_EQ(
         Load(
             R"({"objects": [{"name": "Crate", "layer": "Ghost", "components": [{"type": "BoxCollider"}]}]})"),
-        f + R"(: object "Crate": layer "Ghost" is not defined in physics.json)");
+        f + R"(: object "Crate": field "layer": layer "Ghost" is not defined in physics.json)");
 }
 
 TEST_F(PhysicsLoadTest, AuthoredCollidersAndBodiesLoadIntoTheWorld) {
