@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/TempContent.h"
 #include "game/garage/Limb.h"
 
 namespace lf {
@@ -46,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Flags, LimbFlagTest,
                                            FlagCase{"limbs/Body_1", -1, false},
                                            FlagCase{"limbs/Head_3", 1, true},
                                            FlagCase{"limbs/Head_3", 2, false}));
+
+TEST(LimbPriceTest, ANegativeAuthoredPriceIsClampedToZero) {
+    test::TempContent content;
+    content.Write("assets/limbs/Cheap.json", R"({"type": "Limb", "_price": -2147483648})");
+    Engine engine(EngineOptions{content.Root(), 1, false});
+    const Limb* limb = engine.Get<AssetLibrary>().Load<Limb>("limbs/Cheap");
+    ASSERT_NE(limb, nullptr);
+    EXPECT_EQ(limb->Price(), 0);
+}
 
 TEST_F(LimbTest, SelectedFlagIsTheLabelFollowedBySelectAndOnlyOneCounts) {
     const Limb& leg = Load("limbs/Leg_1");
