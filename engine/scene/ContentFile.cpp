@@ -1,11 +1,12 @@
 #include "engine/scene/ContentFile.h"
 
-#include <fstream>
+#include "engine/scene/TextFile.h"
 
 namespace lf {
 
 namespace {
 
+// Far above any authored file; a path naming a device cannot read forever.
 constexpr std::size_t MAX_FILE_BYTES = std::size_t{16} << 20;
 
 // The byte at which brackets first nest deeper than the cap, or npos. Runs
@@ -49,18 +50,10 @@ Expected<nlohmann::json> ParseJson(const std::string& text, const std::string& f
 }
 
 Expected<nlohmann::json> ReadJsonFile(const std::string& path) {
-    using Result = Expected<nlohmann::json>;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result::Failure(path + ": cannot open the file");
-    // Bounded, so a path that names a device (/dev/zero) cannot read forever.
-    std::string text;
-    char chunk[1 << 16];
-    while (text.size() <= MAX_FILE_BYTES && in.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MAX_FILE_BYTES)
-        return Result::Failure(path + ": larger than " + std::to_string(MAX_FILE_BYTES >> 20) +
-                               " MiB");
-    return ParseJson(text, path);
+    std::string error;
+    const auto text = ReadTextFile(path, MAX_FILE_BYTES, error);
+    if (!text) return Expected<nlohmann::json>::Failure(error);
+    return ParseJson(*text, path);
 }
 
 }  // namespace lf
