@@ -11,13 +11,21 @@ FuzzContent& FuzzContent::Get() {
     return content;
 }
 
-FuzzContent::FuzzContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "limbforge-fuzz-XXXXXX").string();
+std::filesystem::path FuzzContent::MakeScratchFolder() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "limbforge-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        std::perror("limbforge fuzz: cannot make a temp folder");
+        std::perror("limbforge fuzz: cannot make a scratch folder");
         std::abort();
     }
-    _root = std::filesystem::path(pattern) / "content";
+    return pattern;
+}
+
+FuzzContent::FuzzContent() {
+    _root = MakeScratchFolder() / "content";
     std::filesystem::copy(LIMBFORGE_SOURCE_CONTENT, _root, std::filesystem::copy_options::recursive);
 }
 

@@ -13,6 +13,9 @@ namespace lf::fuzz {
 class FuzzContent {
 public:
     static FuzzContent& Get();
+    // A new empty folder in memory-backed /dev/shm where there is one: opening
+    // files on a real disk would cost more than the rest of a run.
+    static std::filesystem::path MakeScratchFolder();
     ~FuzzContent();
     FuzzContent(const FuzzContent&) = delete;
     FuzzContent& operator=(const FuzzContent&) = delete;

@@ -1,21 +1,16 @@
 // A progress file of fuzzed bytes, opened as the game opens its store, then
 // read and written once.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "fuzz/FuzzContent.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "limbforge-fuzz-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder = lf::fuzz::FuzzContent::MakeScratchFolder();
     return folder;
 }
 
