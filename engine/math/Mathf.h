@@ -131,7 +131,6 @@ struct Mathf {
         return output;
     }
 
-private:
     // Float-to-int that saturates instead of invoking undefined behaviour; NaN gives 0.
     static int ToIntSaturated(float f) {
         if (!(f == f)) return 0;
