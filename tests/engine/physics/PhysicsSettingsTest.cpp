@@ -35,8 +35,8 @@ TEST(PhysicsSettingsTest, IgnoreThenCollideBuildTheMatrix) {
 
 TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const std::vector<Case> cases = {
         {R"({"ignore": [["Player", "Water"]]})",
@@ -53,6 +53,8 @@ TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
          R"(physics.json: "gravity": number out of range for a 32-bit float: -1e+39)"},
         {R"({"gravity": [0, -1e999, 0]})", R"(physics.json: a number is too large)"},
         {R"(7)", R"(physics.json: not a JSON object)"},
+        {R"({"ignore": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "physics.json: nested deeper than 256 levels at byte 267"},
     };
     for (const Case& c : cases) {
         auto s = PhysicsSettings::Parse(c.text, LAYERS);
