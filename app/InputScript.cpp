@@ -159,7 +159,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         }
         events += EventCount(s);
         if (events > MAX_EVENTS)
-            return fail("the script makes more than " + std::to_string(MAX_EVENTS) + " input events");
+            return fail("the script makes more than " + std::to_string(MAX_EVENTS) +
+                        " input events");
         script._steps.push_back(s);
     }
     std::stable_sort(script._steps.begin(), script._steps.end(),

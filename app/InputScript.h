@@ -60,7 +60,7 @@ private:
     void Queue(int frame, const SDL_Event& event);
 
     std::vector<Step> _steps;
-    std::size_t _next = 0;                   // the first step not yet expanded
+    std::size_t _next = 0;                  // the first step not yet expanded
     std::multimap<int, SDL_Event> _queued;  // frame due -> event
     std::string _fileName;
 };

@@ -26,7 +26,8 @@ std::filesystem::path FuzzContent::MakeScratchFolder() {
 
 FuzzContent::FuzzContent() {
     _root = MakeScratchFolder() / "content";
-    std::filesystem::copy(LIMBFORGE_SOURCE_CONTENT, _root, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(LIMBFORGE_SOURCE_CONTENT, _root,
+                          std::filesystem::copy_options::recursive);
 }
 
 FuzzContent::~FuzzContent() {
@@ -34,7 +35,8 @@ FuzzContent::~FuzzContent() {
     std::filesystem::remove_all(_root.parent_path(), ec);
 }
 
-void FuzzContent::Write(const std::string& relative, const std::uint8_t* data, std::size_t size) const {
+void FuzzContent::Write(const std::string& relative, const std::uint8_t* data,
+                        std::size_t size) const {
     const auto path = _root / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc)

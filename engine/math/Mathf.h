@@ -22,7 +22,9 @@ struct Mathf {
         return v < min ? min : (v > max ? max : v);
     }
     // a + b and a - b held to the int range: money and counters saturate, never wrap.
-    static constexpr int AddSaturated(int a, int b) { return Saturated(static_cast<long long>(a) + b); }
+    static constexpr int AddSaturated(int a, int b) {
+        return Saturated(static_cast<long long>(a) + b);
+    }
     static constexpr int SubtractSaturated(int a, int b) {
         return Saturated(static_cast<long long>(a) - b);
     }

@@ -74,9 +74,10 @@ public:
     }
     template <class R, class B>
     void operator()(std::string name, R (B::*fn)(int)) {
-        _out[std::move(name)] = {ArgKind::Number, [fn](Component& c, const OperationArg& a) {
-                                     (static_cast<C&>(c).*fn)(Mathf::ToIntSaturated(std::get<float>(a)));
-                                 }};
+        _out[std::move(name)] = {
+            ArgKind::Number, [fn](Component& c, const OperationArg& a) {
+                (static_cast<C&>(c).*fn)(Mathf::ToIntSaturated(std::get<float>(a)));
+            }};
     }
     template <class R, class B, class S>
         requires std::is_convertible_v<const std::string&, S>

@@ -223,8 +223,9 @@ void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
             else
                 Fail(problem);
         } else {
-            Fail(std::string("expected ") + (slot.names ? "a name or a whole number" : "a whole number") +
-                 ", got " + JsonValues::Shown(*j));
+            Fail(std::string("expected ") +
+                 (slot.names ? "a name or a whole number" : "a whole number") + ", got " +
+                 JsonValues::Shown(*j));
         }
     }
     Leave(name);
@@ -238,9 +239,10 @@ void JsonFieldReader::Reference(std::string_view name, const RefSlot& slot) {
         if (j->is_null()) {
             slot.set(slot.ref, nullptr);
         } else if (!shaped) {
-            Fail("expected a reference {\"object\": \"id\"} or {\"object\": \"id\", \"component\": "
-                 "\"Type\"}, got " +
-                 JsonValues::Shown(*j));
+            Fail(
+                "expected a reference {\"object\": \"id\"} or {\"object\": \"id\", \"component\": "
+                "\"Type\"}, got " +
+                JsonValues::Shown(*j));
         } else if (!_ctx.allowObjectRefs) {
             Fail("a data asset cannot refer to scene objects");
         } else {

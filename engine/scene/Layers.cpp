@@ -20,7 +20,8 @@ Layers::Layers(Engine& engine) {
                                           JsonValues::Shown(n) + "; skipped");
                 } else if (_names.size() == static_cast<std::size_t>(MAX_LAYERS)) {
                     engine.GetLog().Write(path + ": \"layers\": more than " +
-                                          std::to_string(MAX_LAYERS) + " layers; the rest are dropped");
+                                          std::to_string(MAX_LAYERS) +
+                                          " layers; the rest are dropped");
                     break;
                 } else {
                     _names.push_back(n.get<std::string>());

@@ -106,16 +106,17 @@ bool ObjectBuilder::ApplyPose(GameObject& object, const json& node) {
         if (it->is_string()) {
             auto layer = _ctx.engine.Get<Layers>().NameToLayer(it->get<std::string>());
             if (!layer) {
-                _ctx.Fail(layerPlace, "layer " + JsonValues::Shown(*it) + " is not defined in physics.json");
+                _ctx.Fail(layerPlace,
+                          "layer " + JsonValues::Shown(*it) + " is not defined in physics.json");
                 return false;
             }
             object.SetLayer(*layer);
         } else if (auto layer = JsonValues::Whole(*it, 0, Layers::MAX_LAYERS - 1, problem)) {
             object.SetLayer(static_cast<int>(*layer));
         } else {
-            _ctx.Fail(layerPlace, it->is_number() ? problem
-                                                  : "expected a layer name, got " +
-                                                        JsonValues::Shown(*it));
+            _ctx.Fail(layerPlace, it->is_number()
+                                      ? problem
+                                      : "expected a layer name, got " + JsonValues::Shown(*it));
             return false;
         }
     }
@@ -171,9 +172,9 @@ GameObject* ObjectBuilder::BuildPlain(Scene& scene, const json& node, Transform*
         }
         for (const json& c : *it) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                _ctx.Fail({object.Path(), "", ""},
-                          "expected a component {\"type\": \"Name\", ...}, got " +
-                              JsonValues::Shown(c));
+                _ctx.Fail(
+                    {object.Path(), "", ""},
+                    "expected a component {\"type\": \"Name\", ...}, got " + JsonValues::Shown(c));
                 return nullptr;
             }
             const std::string type = c["type"].get<std::string>();

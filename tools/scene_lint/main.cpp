@@ -74,8 +74,7 @@ std::vector<std::string> Lint(const Located& at) {
     auto a = engine.Get<lf::AssetLibrary>().LoadAsset(name);
     if (!a) return {a.Error()};
     if (const auto* controller = dynamic_cast<const lf::AnimatorController*>(a.Value()))
-        return lf::ContentChecks::AnimatorOperations(*controller,
-                                                     at.root + "/" + at.relative);
+        return lf::ContentChecks::AnimatorOperations(*controller, at.root + "/" + at.relative);
     return {};
 }
 
@@ -91,9 +90,10 @@ int main(int argc, char** argv) {
         const std::string path = argv[i];
         Located at;
         if (!Locate(path, at)) {
-            std::printf("%s: not build.json, physics.json or under a scenes/, templates/ or "
-                        "assets/ folder\n",
-                        path.c_str());
+            std::printf(
+                "%s: not build.json, physics.json or under a scenes/, templates/ or "
+                "assets/ folder\n",
+                path.c_str());
             ++failures;
             continue;
         }

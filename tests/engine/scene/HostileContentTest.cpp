@@ -117,7 +117,9 @@ protected:
     test::TempContent content;
     std::unique_ptr<Engine> engine;
 
-    void SetUp() override { engine = std::make_unique<Engine>(EngineOptions{content.Root(), 1, false}); }
+    void SetUp() override {
+        engine = std::make_unique<Engine>(EngineOptions{content.Root(), 1, false});
+    }
     std::string File(const std::string& relative) const { return content.Root() + "/" + relative; }
     std::string LoadError(const std::string& text) {
         content.Write("scenes/x.json", text);

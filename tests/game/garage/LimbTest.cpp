@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/storage/KeyValueStore.h"
-#include "support/TempContent.h"
 #include "game/garage/Limb.h"
+#include "support/TempContent.h"
 
 namespace lf {
 namespace {
