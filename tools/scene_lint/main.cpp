@@ -49,25 +49,17 @@ bool Locate(const std::string& path, Located& out) {
     return false;
 }
 
-std::vector<std::string> Lint(const Located& at) {
-    lf::Engine engine(lf::EngineOptions{at.root, 1, false});
-    switch (at.kind) {
-        case Located::Kind::BuildList:
-            return lf::ContentChecks::BuildList(at.root);
-        case Located::Kind::Physics:
-            return lf::ContentChecks::Physics(at.root);
-        case Located::Kind::Scene: {
-            auto scene = lf::SceneLoader(engine).LoadScene(at.relative);
-            if (!scene) return {scene.Error()};
-            return {};
-        }
-        case Located::Kind::Template: {
-            auto t = engine.Get<lf::AssetLibrary>().LoadTemplate(at.relative);
-            if (!t) return {t.Error()};
-            return {};
-        }
-        case Located::Kind::Asset:
-            break;
+// Loads a scene, template or asset; its error, if any.
+std::vector<std::string> Load(lf::Engine& engine, const Located& at) {
+    if (at.kind == Located::Kind::Scene) {
+        auto scene = lf::SceneLoader(engine).LoadScene(at.relative);
+        if (!scene) return {scene.Error()};
+        return {};
+    }
+    if (at.kind == Located::Kind::Template) {
+        auto t = engine.Get<lf::AssetLibrary>().LoadTemplate(at.relative);
+        if (!t) return {t.Error()};
+        return {};
     }
     std::string name = at.relative.substr(std::string("assets/").size());
     if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
@@ -76,6 +68,17 @@ std::vector<std::string> Lint(const Located& at) {
     if (const auto* controller = dynamic_cast<const lf::AnimatorController*>(a.Value()))
         return lf::ContentChecks::AnimatorOperations(*controller, at.root + "/" + at.relative);
     return {};
+}
+
+std::vector<std::string> Lint(const Located& at) {
+    if (at.kind == Located::Kind::BuildList) return lf::ContentChecks::BuildList(at.root);
+    if (at.kind == Located::Kind::Physics) return lf::ContentChecks::Physics(at.root);
+    lf::Engine engine(lf::EngineOptions{at.root, 1, false});
+    std::vector<std::string> problems = Load(engine, at);
+    // What loaded with a line in the log (an unset reference) is not clean either.
+    const auto& logged = engine.GetLog().Lines();
+    problems.insert(problems.end(), logged.begin(), logged.end());
+    return problems;
 }
 
 }  // namespace

@@ -35,7 +35,12 @@ class GarageSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
-    GarageSceneFixture() { engine.Provide(KeyValueStore::InMemory()); }
+    // The garage as it is once the tutorial is done; the tutorial has tests
+    // of its own.
+    GarageSceneFixture() {
+        engine.Provide(KeyValueStore::InMemory());
+        Store().SetInt("Tutorial", 0);
+    }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
     // Wears a limb in the store as the shops leave it: index and selected flag.
@@ -110,7 +115,7 @@ protected:
         Tap(*Item<Kind>(i).SellButton());
     }
 
-    bool IsWorn(const std::string& limbName) { return Object("Robot/" + limbName).ActiveSelf(); }
+    bool IsWorn(const std::string& limbName) { return Object("Robot/Model/" + limbName).ActiveSelf(); }
 
     Engine engine{EngineOptions{"content", 7, false}};
 };

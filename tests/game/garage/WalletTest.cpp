@@ -37,7 +37,7 @@ TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
     TheWallet().Bought.Subscribe([&](const std::string& type, const std::string& name, int price) {
         bought.push_back(type + " " + name + " " + std::to_string(price));
     });
-    const Limb* arm = Object("Robot/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
     TheWallet().BuyLimb(*arm, 400);
     // Add-on weapons are reported the same way under their own type.
     TheWallet().BuyWeapon(*arm, 60);
@@ -58,14 +58,14 @@ TEST_F(WalletTest, AnOutsideChangeShowsInMoneyUntilTheWalletOverwritesIt) {
 
 // The sums saturate at the ends of the int range; they never wrap.
 TEST_F(WalletTest, MoneySaturatesAtTheEndsOfTheIntRange) {
-    Store().SetInt(Wallet::BALANCE, 2147483640);
+    Store().SetInt("Balance", 2147483640);
     Load();
     Robot().AddMoney(100);
     EXPECT_EQ(TheWallet().Money(), 2147483647);
-    const Limb* arm = Object("Robot/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
     TheWallet().BuyLimb(*arm, -2147483647 - 1);
     EXPECT_EQ(TheWallet().Money(), 2147483647);
-    Store().SetInt(Wallet::BALANCE, 0);
+    Store().SetInt("Balance", 0);
     Load();
     TheWallet().BuyLimb(*arm, 2147483647);
     Robot().AddMoney(-10);
