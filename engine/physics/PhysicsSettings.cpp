@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/scene/ContentFile.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/Layers.h"
 
 namespace lf {
@@ -19,7 +19,7 @@ bool InRange(int layer) { return layer >= 0 && layer < PhysicsSettings::MAX_LAYE
 // Applies one ["A", "B"] entry; "*" on either side means every layer.
 std::string ApplyPair(PhysicsSettings& s, const Layers& layers, const json& entry, bool collide) {
     if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string())
-        return "expected a pair of layer names [\"A\", \"B\"], got " + JsonValues::Shown(entry);
+        return "expected a pair of layer names [\"A\", \"B\"], got " + ContentValues::Shown(entry);
     int side[2][2];  // first and last layer of each side
     for (int i = 0; i < 2; ++i) {
         const std::string name = entry[i].get<std::string>();
@@ -29,7 +29,7 @@ std::string ApplyPair(PhysicsSettings& s, const Layers& layers, const json& entr
             continue;
         }
         auto layer = layers.NameToLayer(name);
-        if (!layer) return "layer " + JsonValues::Shown(name) + " is not in \"layers\"";
+        if (!layer) return "layer " + ContentValues::Shown(name) + " is not in \"layers\"";
         side[i][0] = side[i][1] = *layer;
     }
     for (int a = side[0][0]; a <= side[0][1]; ++a)
@@ -83,11 +83,11 @@ Expected<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const 
         if (key == "layers") continue;  // the Layers service reads those
         if (key == "gravity") {
             std::string problem;
-            const auto g = JsonValues::Vector(*it, problem);
+            const auto g = ContentValues::Vector(*it, problem);
             if (!g) return Result::Failure(file + ": \"gravity\": " + problem);
             s.gravity = *g;
         } else if (key != "ignore" && key != "collide") {
-            return Result::Failure(file + ": unknown key " + JsonValues::Shown(key));
+            return Result::Failure(file + ": unknown key " + ContentValues::Shown(key));
         }
     }
     // "ignore" first, then "collide", whatever order the file lists them in.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 
 namespace lf {
 
@@ -61,7 +61,7 @@ void JsonFieldReader::Bool(std::string_view name, bool& value) {
         if (j->is_boolean())
             value = j->get<bool>();
         else
-            Fail("expected a boolean, got " + JsonValues::Shown(*j));
+            Fail("expected a boolean, got " + ContentValues::Shown(*j));
     }
     Leave(name);
 }
@@ -69,7 +69,7 @@ void JsonFieldReader::Bool(std::string_view name, bool& value) {
 void JsonFieldReader::Int(std::string_view name, int& value, const NumberRule& rule) {
     if (const json* j = Enter(name)) {
         std::string problem;
-        if (auto v = JsonValues::Whole(*j, std::numeric_limits<int>::min(),
+        if (auto v = ContentValues::Whole(*j, std::numeric_limits<int>::min(),
                                        std::numeric_limits<int>::max(), problem))
             value = static_cast<int>(ClampTo(static_cast<double>(*v), rule));
         else
@@ -81,7 +81,7 @@ void JsonFieldReader::Int(std::string_view name, int& value, const NumberRule& r
 void JsonFieldReader::Float(std::string_view name, float& value, const NumberRule& rule) {
     if (const json* j = Enter(name)) {
         std::string problem;
-        if (auto v = JsonValues::Float(*j, problem))
+        if (auto v = ContentValues::Float(*j, problem))
             value = static_cast<float>(ClampTo(*v, rule));
         else
             Fail(problem);
@@ -94,7 +94,7 @@ void JsonFieldReader::String(std::string_view name, std::string& value) {
         if (j->is_string())
             value = j->get<std::string>();
         else
-            Fail("expected a text, got " + JsonValues::Shown(*j));
+            Fail("expected a text, got " + ContentValues::Shown(*j));
     }
     Leave(name);
 }
@@ -103,12 +103,12 @@ bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t n, const
     bool ok = j.is_array() && j.size() == n;
     for (std::size_t i = 0; ok && i < n; ++i) ok = j[i].is_number();
     if (!ok) {
-        Fail(std::string("expected ") + what + ", got " + JsonValues::Shown(j));
+        Fail(std::string("expected ") + what + ", got " + ContentValues::Shown(j));
         return false;
     }
     std::string problem;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto f = JsonValues::Float(j[i], problem);
+        const auto f = ContentValues::Float(j[i], problem);
         if (!f) {
             Fail(problem);
             return false;
@@ -151,7 +151,7 @@ void JsonFieldReader::ColorValue(std::string_view name, Color& value) {
             if (auto c = Color::FromHex(j->get<std::string>()))
                 value = *c;
             else
-                Fail("expected a colour \"#RRGGBB\", got " + JsonValues::Shown(*j));
+                Fail("expected a colour \"#RRGGBB\", got " + ContentValues::Shown(*j));
         } else if (j->is_array() && j->size() == 4) {
             float v[4];
             if (ReadFloats(*j, v, 4, "[r, g, b, a]")) value = Color{v[0], v[1], v[2], v[3]};
@@ -175,7 +175,7 @@ void JsonFieldReader::Template(std::string_view name, TemplateRef& value) {
             else
                 Fail(t.Error());
         } else {
-            Fail("expected {\"template\": \"templates/....json\"}, got " + JsonValues::Shown(*j));
+            Fail("expected {\"template\": \"templates/....json\"}, got " + ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -189,14 +189,14 @@ void JsonFieldReader::Argument(std::string_view name, OperationArg& value) {
         } else if (j->is_boolean()) {
             value = j->get<bool>();
         } else if (j->is_number()) {
-            if (auto f = JsonValues::Float(*j, problem))
+            if (auto f = ContentValues::Float(*j, problem))
                 value = *f;
             else
                 Fail(problem);
         } else if (j->is_string()) {
             value = j->get<std::string>();
         } else {
-            Fail("expected a boolean, a number or a text, got " + JsonValues::Shown(*j));
+            Fail("expected a boolean, a number or a text, got " + ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -211,13 +211,13 @@ void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
             for (int i = 0; i < count; ++i)
                 if (slot.names[i] == s) found = i;
             if (found < 0)
-                Fail("unknown value " + JsonValues::Shown(*j));
+                Fail("unknown value " + ContentValues::Shown(*j));
             else
                 slot.set(slot.value, found);
         } else if (j->is_number_integer()) {
             std::string problem;
             const std::int64_t max = slot.names ? count - 1 : std::numeric_limits<int>::max();
-            if (auto v = JsonValues::Whole(*j, slot.names ? 0 : std::numeric_limits<int>::min(),
+            if (auto v = ContentValues::Whole(*j, slot.names ? 0 : std::numeric_limits<int>::min(),
                                            max, problem))
                 slot.set(slot.value, static_cast<int>(*v));
             else
@@ -225,7 +225,7 @@ void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
         } else {
             Fail(std::string("expected ") +
                  (slot.names ? "a name or a whole number" : "a whole number") + ", got " +
-                 JsonValues::Shown(*j));
+                 ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -242,7 +242,7 @@ void JsonFieldReader::Reference(std::string_view name, const RefSlot& slot) {
             Fail(
                 "expected a reference {\"object\": \"id\"} or {\"object\": \"id\", \"component\": "
                 "\"Type\"}, got " +
-                JsonValues::Shown(*j));
+                ContentValues::Shown(*j));
         } else if (!_ctx.allowObjectRefs) {
             Fail("a data asset cannot refer to scene objects");
         } else {
@@ -267,7 +267,7 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
             else if (!slot.set(slot.ref, a.Value()))
                 Fail("asset \"" + assetName + "\" is not of the type this field takes");
         } else {
-            Fail("expected {\"asset\": \"folder/name\"}, got " + JsonValues::Shown(*j));
+            Fail("expected {\"asset\": \"folder/name\"}, got " + ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -276,7 +276,7 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
 void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
     if (const json* j = Enter(name)) {
         if (!j->is_array()) {
-            Fail("expected a list, got " + JsonValues::Shown(*j));
+            Fail("expected a list, got " + ContentValues::Shown(*j));
         } else {
             slot.resize(slot.list, j->size());
             for (std::size_t i = 0; i < j->size() && !_ctx.Failed(); ++i) {
@@ -297,7 +297,7 @@ void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
 void JsonFieldReader::Struct(std::string_view name, const StructSlot& slot) {
     if (const json* j = Enter(name)) {
         if (!j->is_object()) {
-            Fail("expected an object, got " + JsonValues::Shown(*j));
+            Fail("expected an object, got " + ContentValues::Shown(*j));
         } else {
             _frames.push_back(Frame{j, {}});
             slot.visit(slot.value, *this);

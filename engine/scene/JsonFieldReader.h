@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflection/FieldVisitor.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/LoadContext.h"
 
 namespace lf {
@@ -22,7 +22,7 @@ public:
     template <class T>
     void Read(const nlohmann::json& fields, T& target, std::set<std::string> ignored = {}) {
         if (!fields.is_object()) {
-            Fail("expected an object of fields, got " + JsonValues::Shown(fields));
+            Fail("expected an object of fields, got " + ContentValues::Shown(fields));
             return;
         }
         Frame frame{&fields, {}};

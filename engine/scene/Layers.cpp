@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 
 namespace lf {
 
@@ -17,7 +17,7 @@ Layers::Layers(Engine& engine) {
             for (const auto& n : j["layers"]) {
                 if (!n.is_string()) {
                     engine.GetLog().Write(path + ": \"layers\": a layer name is a text, got " +
-                                          JsonValues::Shown(n) + "; skipped");
+                                          ContentValues::Shown(n) + "; skipped");
                 } else if (_names.size() == static_cast<std::size_t>(MAX_LAYERS)) {
                     engine.GetLog().Write(path + ": \"layers\": more than " +
                                           std::to_string(MAX_LAYERS) +

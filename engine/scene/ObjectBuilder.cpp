@@ -10,7 +10,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/JsonFieldReader.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/TreeCopier.h"
@@ -33,7 +33,7 @@ bool ReadVector(LoadContext& ctx, const std::string& object, const json& node, c
     auto it = node.find(key);
     if (it == node.end()) return true;
     std::string problem;
-    const auto v = JsonValues::Vector(*it, problem);
+    const auto v = ContentValues::Vector(*it, problem);
     if (!v) {
         ctx.Fail({object, "", key}, problem);
         return false;
@@ -73,13 +73,13 @@ std::string TooDeep() {
 GameObject* ObjectBuilder::Build(Scene& scene, const json& node, Transform* parent,
                                  const std::string& idPrefix) {
     if (!node.is_object()) {
-        _ctx.Fail({}, "expected an object, got " + JsonValues::Shown(node));
+        _ctx.Fail({}, "expected an object, got " + ContentValues::Shown(node));
         return nullptr;
     }
     std::string name;
     if (auto it = node.find("name"); it != node.end()) {
         if (!it->is_string()) {
-            _ctx.Fail({}, "object name: expected a text, got " + JsonValues::Shown(*it));
+            _ctx.Fail({}, "object name: expected a text, got " + ContentValues::Shown(*it));
             return nullptr;
         }
         name = it->get<std::string>();
@@ -97,7 +97,7 @@ bool ObjectBuilder::ApplyPose(GameObject& object, const json& node) {
     const std::set<std::string>& keys = node.contains("template") ? PLACED_KEYS : PLAIN_KEYS;
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!keys.count(it.key())) {
-            _ctx.Fail(place, "unknown key " + JsonValues::Shown(it.key()));
+            _ctx.Fail(place, "unknown key " + ContentValues::Shown(it.key()));
             return false;
         }
     if (auto it = node.find("layer"); it != node.end()) {
@@ -107,22 +107,22 @@ bool ObjectBuilder::ApplyPose(GameObject& object, const json& node) {
             auto layer = _ctx.engine.Get<Layers>().NameToLayer(it->get<std::string>());
             if (!layer) {
                 _ctx.Fail(layerPlace,
-                          "layer " + JsonValues::Shown(*it) + " is not defined in physics.json");
+                          "layer " + ContentValues::Shown(*it) + " is not defined in physics.json");
                 return false;
             }
             object.SetLayer(*layer);
-        } else if (auto layer = JsonValues::Whole(*it, 0, Layers::MAX_LAYERS - 1, problem)) {
+        } else if (auto layer = ContentValues::Whole(*it, 0, Layers::MAX_LAYERS - 1, problem)) {
             object.SetLayer(static_cast<int>(*layer));
         } else {
             _ctx.Fail(layerPlace, it->is_number()
                                       ? problem
-                                      : "expected a layer name, got " + JsonValues::Shown(*it));
+                                      : "expected a layer name, got " + ContentValues::Shown(*it));
             return false;
         }
     }
     if (auto it = node.find("active"); it != node.end()) {
         if (!it->is_boolean()) {
-            _ctx.Fail(place, "active: expected a boolean, got " + JsonValues::Shown(*it));
+            _ctx.Fail(place, "active: expected a boolean, got " + ContentValues::Shown(*it));
             return false;
         }
         object.SetActive(it->get<bool>());
@@ -146,7 +146,7 @@ bool ObjectBuilder::Register(const json& node, GameObject& object, const std::st
     auto it = node.find("id");
     if (it == node.end()) return true;
     if (!it->is_string()) {
-        _ctx.Fail({object.Path(), "", ""}, "id: expected a text, got " + JsonValues::Shown(*it));
+        _ctx.Fail({object.Path(), "", ""}, "id: expected a text, got " + ContentValues::Shown(*it));
         return false;
     }
     const std::string id = idPrefix + it->get<std::string>();
@@ -174,7 +174,7 @@ GameObject* ObjectBuilder::BuildPlain(Scene& scene, const json& node, Transform*
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 _ctx.Fail(
                     {object.Path(), "", ""},
-                    "expected a component {\"type\": \"Name\", ...}, got " + JsonValues::Shown(c));
+                    "expected a component {\"type\": \"Name\", ...}, got " + ContentValues::Shown(c));
                 return nullptr;
             }
             const std::string type = c["type"].get<std::string>();
@@ -204,7 +204,7 @@ GameObject* ObjectBuilder::BuildFromTemplate(Scene& scene, const json& node, Tra
                                              const std::string& idPrefix, const std::string& name) {
     const json& path = node["template"];
     if (!path.is_string()) {
-        _ctx.Fail({name, "", ""}, "template: expected a path, got " + JsonValues::Shown(path));
+        _ctx.Fail({name, "", ""}, "template: expected a path, got " + ContentValues::Shown(path));
         return nullptr;
     }
     auto t = _ctx.engine.Get<AssetLibrary>().LoadTemplate(path.get<std::string>());

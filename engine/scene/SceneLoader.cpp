@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ContentFile.h"
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -19,7 +19,7 @@ Expected<std::unique_ptr<Scene>> SceneLoader::LoadScene(const std::string& path,
         return Result::Failure(file + ": expected {\"objects\": [...]}");
     for (auto it = root.begin(); it != root.end(); ++it)
         if (it.key() != "objects")
-            return Result::Failure(file + ": unknown key " + JsonValues::Shown(it.key()));
+            return Result::Failure(file + ": unknown key " + ContentValues::Shown(it.key()));
 
     std::string name = path;
     if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);

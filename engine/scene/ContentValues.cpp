@@ -1,4 +1,4 @@
-#include "engine/scene/JsonValues.h"
+#include "engine/scene/ContentValues.h"
 
 #include <cmath>
 #include <limits>
@@ -38,7 +38,7 @@ void Preview(const json& j, std::string& out) {
 
 }  // namespace
 
-std::string JsonValues::Shown(const json& j) {
+std::string ContentValues::Shown(const json& j) {
     std::string s;
     Preview(j, s);
     if (s.size() <= SHOWN_CHARS) return s;
@@ -47,7 +47,7 @@ std::string JsonValues::Shown(const json& j) {
     return s.substr(0, cut) + "...";
 }
 
-std::optional<float> JsonValues::Float(const json& j, std::string& problem) {
+std::optional<float> ContentValues::Float(const json& j, std::string& problem) {
     if (!j.is_number()) {
         problem = "expected a number, got " + Shown(j);
         return std::nullopt;
@@ -60,7 +60,7 @@ std::optional<float> JsonValues::Float(const json& j, std::string& problem) {
     return static_cast<float>(d);
 }
 
-std::optional<std::int64_t> JsonValues::Whole(const json& j, std::int64_t min, std::int64_t max,
+std::optional<std::int64_t> ContentValues::Whole(const json& j, std::int64_t min, std::int64_t max,
                                               std::string& problem) {
     std::optional<std::int64_t> v;
     bool whole = true;
@@ -90,7 +90,7 @@ std::optional<std::int64_t> JsonValues::Whole(const json& j, std::int64_t min, s
     return v;
 }
 
-std::optional<Vector3> JsonValues::Vector(const json& j, std::string& problem) {
+std::optional<Vector3> ContentValues::Vector(const json& j, std::string& problem) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
         !j[2].is_number()) {
         problem = "expected [x, y, z], got " + Shown(j);

@@ -12,7 +12,7 @@ namespace lf {
 // Plain values read out of parsed content, checked against the C++ type they
 // land in, and the short quotes of bad values that error lines carry. On
 // failure `problem` says why, quoting the value.
-struct JsonValues {
+struct ContentValues {
     // At most about 60 characters of the value, however large or deep it is.
     static std::string Shown(const nlohmann::json& j);
     // A number that fits a 32-bit float (finite, within its range).
