@@ -61,7 +61,7 @@ std::optional<float> ContentValues::Float(const json& j, std::string& problem) {
 }
 
 std::optional<std::int64_t> ContentValues::Whole(const json& j, std::int64_t min, std::int64_t max,
-                                              std::string& problem) {
+                                                 std::string& problem) {
     std::optional<std::int64_t> v;
     bool whole = true;
     if (j.is_number_unsigned()) {

@@ -70,7 +70,7 @@ void JsonFieldReader::Int(std::string_view name, int& value, const NumberRule& r
     if (const json* j = Enter(name)) {
         std::string problem;
         if (auto v = ContentValues::Whole(*j, std::numeric_limits<int>::min(),
-                                       std::numeric_limits<int>::max(), problem))
+                                          std::numeric_limits<int>::max(), problem))
             value = static_cast<int>(ClampTo(static_cast<double>(*v), rule));
         else
             Fail(problem);
@@ -175,7 +175,8 @@ void JsonFieldReader::Template(std::string_view name, TemplateRef& value) {
             else
                 Fail(t.Error());
         } else {
-            Fail("expected {\"template\": \"templates/....json\"}, got " + ContentValues::Shown(*j));
+            Fail("expected {\"template\": \"templates/....json\"}, got " +
+                 ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -218,7 +219,7 @@ void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
             std::string problem;
             const std::int64_t max = slot.names ? count - 1 : std::numeric_limits<int>::max();
             if (auto v = ContentValues::Whole(*j, slot.names ? 0 : std::numeric_limits<int>::min(),
-                                           max, problem))
+                                              max, problem))
                 slot.set(slot.value, static_cast<int>(*v));
             else
                 Fail(problem);

@@ -9,8 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
-#include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/ContentValues.h"
+#include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/TreeCopier.h"
@@ -172,9 +172,9 @@ GameObject* ObjectBuilder::BuildPlain(Scene& scene, const json& node, Transform*
         }
         for (const json& c : *it) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                _ctx.Fail(
-                    {object.Path(), "", ""},
-                    "expected a component {\"type\": \"Name\", ...}, got " + ContentValues::Shown(c));
+                _ctx.Fail({object.Path(), "", ""},
+                          "expected a component {\"type\": \"Name\", ...}, got " +
+                              ContentValues::Shown(c));
                 return nullptr;
             }
             const std::string type = c["type"].get<std::string>();

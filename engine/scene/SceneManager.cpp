@@ -26,7 +26,8 @@ Expected<std::vector<std::string>> SceneManager::ReadBuildList(const std::string
     std::vector<std::string> list;
     for (const auto& s : j["scenes"]) {
         if (!s.is_string())
-            return Result::Failure(file + ": every scene is a path, got " + ContentValues::Shown(s));
+            return Result::Failure(file + ": every scene is a path, got " +
+                                   ContentValues::Shown(s));
         list.push_back(s.get<std::string>());
     }
     if (list.empty()) return Result::Failure(file + ": the build list names no scene to open");
