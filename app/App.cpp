@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/ImGuiLayer.h"
+#include "app/OutputFile.h"
 #include "app/PngFile.h"
 #include "app/RenderTarget.h"
 #include "app/SceneDump.h"
@@ -113,7 +113,10 @@ bool App::StartEngine(int width, int height, std::string& error) {
     if (!_options.scriptPath.empty()) {
         std::string why;
         _script = InputScript::Load(_options.scriptPath, why);
-        if (!_script) Say(why);
+        if (!_script) {
+            error = why;
+            return false;
+        }
     }
 
     SceneManager& scenes = engine.Get<SceneManager>();
@@ -369,9 +372,7 @@ bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
              {"center", {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y}},
              {"color", Rgba(r.color)},
              {"onScreen", r.onScreen}});
-    std::ofstream file(_options.layoutPath);
-    file << out.dump(1) << "\n";
-    if (!file) {
+    if (!WriteOutputFile(_options.layoutPath, out.dump(1) + "\n")) {
         Say("cannot write the layout file " + _options.layoutPath);
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include <SDL_events.h>
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,14 @@ class Scene;
 // becomes ordinary SDL events, so it goes through the same input bridge as a player.
 class InputScript {
 public:
+    // Bounds that keep a hostile script from hanging or swallowing memory.
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1 << 20;
+    static constexpr std::size_t MAX_LINE_CHARS = 256;
+    static constexpr int MAX_FRAME = 1'000'000;
+    static constexpr int MAX_DRAG_FRAMES = 36'000;
+    static constexpr long long MAX_EVENTS = 1'000'000;
+    static constexpr int MAX_POINT = 100'000;
+
     struct Step {
         int frame = 0;
         enum class Kind { Click, ClickWidget, Key, Drag } kind = Kind::Click;
@@ -50,7 +60,8 @@ private:
     void Queue(int frame, const SDL_Event& event);
 
     std::vector<Step> _steps;
-    std::vector<std::pair<int, SDL_Event>> _queued;  // (frame due, event)
+    std::size_t _next = 0;                  // the first step not yet expanded
+    std::multimap<int, SDL_Event> _queued;  // frame due -> event
     std::string _fileName;
 };
 

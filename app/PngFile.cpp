@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "app/OutputFile.h"
+
 namespace lf {
 
 PngImage::Pixel PngImage::At(int x, int y) const {
@@ -35,7 +37,14 @@ bool PngFile::WriteRgba(const std::string& path, int width, int height,
         rgb[j + 1] = rgba[i + 1];
         rgb[j + 2] = rgba[i + 2];
     }
-    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+    // Encoded in memory, so the write to disk can be checked to the end.
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+    };
+    return stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3) != 0 &&
+           WriteOutputFile(path, png);
 }
 
 bool PngFile::Read(const std::string& path, PngImage& image, std::string& error) {

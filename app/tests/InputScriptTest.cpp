@@ -8,7 +8,12 @@ namespace lf {
 namespace {
 
 TEST(AppInputScript, BadLinesNameFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    auto Repeat = [](const std::string& line, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += line;
+        return out;
+    };
+    const std::pair<std::string, std::string> cases[] = {
         {"click 1 2", "s.txt:1: a step starts with its frame number, got \"click\""},
         {"# fine\n\n10", "s.txt:3: missing command after the frame number"},
         {"10 key Hyper", "s.txt:1: unknown key \"Hyper\""},
@@ -18,6 +23,15 @@ TEST(AppInputScript, BadLinesNameFileAndLine) {
         {"-1 key R", "s.txt:1: a step starts with its frame number, got \"-1\""},
         {"2.5 key R", "s.txt:1: a step starts with its frame number, got \"2.5\""},
         {"10 jump", "s.txt:1: unknown step \"jump\" (click, key or drag, with their arguments)"},
+        {"0 drag 10 10 20 20 2147483520", "s.txt:1: a drag lasts at most 36000 frames"},
+        {"0 drag 10 10 20 20 99999999999999999999", "s.txt:1: drag needs X0 Y0 X1 Y1 FRAMES"},
+        {"2147483647 key R", "s.txt:1: a step's frame is at most 1000000"},
+        {"99999999999999999999 key R", "s.txt:1: a step's frame is at most 1000000"},
+        {"1 click 1e30 5", "s.txt:1: click needs X Y in window points, or a widget name"},
+        {"1 key R " + std::string(300, ' '), "s.txt:1: a line is longer than 256 characters"},
+        {std::string(2000, '\0'), "s.txt:1: a line is longer than 256 characters"},
+        {Repeat("0 drag 1 1 2 2 36000\n", 28),
+         "s.txt:28: the script makes more than 1000000 input events"},
     };
     for (const auto& [text, error] : cases) {
         std::string why;
@@ -25,6 +39,12 @@ TEST(AppInputScript, BadLinesNameFileAndLine) {
         EXPECT_FALSE(script) << text;
         EXPECT_EQ(why, error);
     }
+}
+
+TEST(AppInputScript, AnEndlessFileIsRefusedAfterItsCap) {
+    std::string why;
+    EXPECT_FALSE(InputScript::Load("/dev/zero", why));
+    EXPECT_EQ(why, "/dev/zero: larger than 1 MiB");
 }
 
 TEST(AppInputScript, AClickPressesNowAndReleasesTwoFramesLater) {

@@ -21,6 +21,18 @@ struct Mathf {
     static constexpr int Clamp(int v, int min, int max) {
         return v < min ? min : (v > max ? max : v);
     }
+    // a + b and a - b held to the int range: money and counters saturate, never wrap.
+    static constexpr int AddSaturated(int a, int b) {
+        return Saturated(static_cast<long long>(a) + b);
+    }
+    static constexpr int SubtractSaturated(int a, int b) {
+        return Saturated(static_cast<long long>(a) - b);
+    }
+    static constexpr int Saturated(long long v) {
+        return v > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+               : v < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                     : static_cast<int>(v);
+    }
     static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
@@ -121,7 +133,6 @@ struct Mathf {
         return output;
     }
 
-private:
     // Float-to-int that saturates instead of invoking undefined behaviour; NaN gives 0.
     static int ToIntSaturated(float f) {
         if (!(f == f)) return 0;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/Layers.h"
 
 namespace lf {
@@ -17,7 +19,7 @@ bool InRange(int layer) { return layer >= 0 && layer < PhysicsSettings::MAX_LAYE
 // Applies one ["A", "B"] entry; "*" on either side means every layer.
 std::string ApplyPair(PhysicsSettings& s, const Layers& layers, const json& entry, bool collide) {
     if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string())
-        return "expected a pair of layer names [\"A\", \"B\"], got " + entry.dump();
+        return "expected a pair of layer names [\"A\", \"B\"], got " + ContentValues::Shown(entry);
     int side[2][2];  // first and last layer of each side
     for (int i = 0; i < 2; ++i) {
         const std::string name = entry[i].get<std::string>();
@@ -27,7 +29,7 @@ std::string ApplyPair(PhysicsSettings& s, const Layers& layers, const json& entr
             continue;
         }
         auto layer = layers.NameToLayer(name);
-        if (!layer) return "layer \"" + name + "\" is not in \"layers\"";
+        if (!layer) return "layer " + ContentValues::Shown(name) + " is not in \"layers\"";
         side[i][0] = side[i][1] = *layer;
     }
     for (int a = side[0][0]; a <= side[0][1]; ++a)
@@ -71,20 +73,21 @@ Expected<PhysicsSettings> PhysicsSettings::Load(const std::string& path, const L
 Expected<PhysicsSettings> PhysicsSettings::Parse(const std::string& text, const Layers& layers,
                                                  const std::string& file) {
     using Result = Expected<PhysicsSettings>;
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return Result::Failure(file + ": not a JSON object");
+    auto parsed = ParseJson(text, file);
+    if (!parsed) return Result::Failure(parsed.Error());
+    const json& j = parsed.Value();
+    if (!j.is_object()) return Result::Failure(file + ": not a JSON object");
     PhysicsSettings s;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key == "layers") continue;  // the Layers service reads those
         if (key == "gravity") {
-            const json& g = *it;
-            if (!g.is_array() || g.size() != 3 || !g[0].is_number() || !g[1].is_number() ||
-                !g[2].is_number())
-                return Result::Failure(file + ": \"gravity\": expected [x, y, z], got " + g.dump());
-            s.gravity = {g[0].get<float>(), g[1].get<float>(), g[2].get<float>()};
+            std::string problem;
+            const auto g = ContentValues::Vector(*it, problem);
+            if (!g) return Result::Failure(file + ": \"gravity\": " + problem);
+            s.gravity = *g;
         } else if (key != "ignore" && key != "collide") {
-            return Result::Failure(file + ": unknown key \"" + key + "\"");
+            return Result::Failure(file + ": unknown key " + ContentValues::Shown(key));
         }
     }
     // "ignore" first, then "collide", whatever order the file lists them in.

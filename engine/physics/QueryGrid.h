@@ -131,8 +131,9 @@ void QueryGrid::Scan(const Columns& c, std::uint32_t begin, std::uint32_t end, V
     const std::uint32_t* bits = triggers ? c.bits.data() : c.solidBits.data();
     for (std::uint32_t k = begin; k < end; ++k)
         // & rather than &&: one branch per entry, rarely taken.
-        if (((bits[k] & mask) != 0) & (c.minX[k] <= hi.x) & (c.maxX[k] >= lo.x) &
-            (c.minY[k] <= hi.y) & (c.maxY[k] >= lo.y) & (c.minZ[k] <= hi.z) & (c.maxZ[k] >= lo.z))
+        if (int{(bits[k] & mask) != 0} & int{c.minX[k] <= hi.x} & int{c.maxX[k] >= lo.x} &
+            int{c.minY[k] <= hi.y} & int{c.maxY[k] >= lo.y} & int{c.minZ[k] <= hi.z} &
+            int{c.maxZ[k] >= lo.z})
             visit(k);
 }
 

@@ -33,4 +33,10 @@ const Operation* TypeRegistry::FindOperation(const Component& component, std::st
     return nullptr;
 }
 
+bool TypeRegistry::AnyHasOperation(std::string_view op) const {
+    for (const auto& [name, t] : _components)
+        if (t.FindOperation(op)) return true;
+    return false;
+}
+
 }  // namespace lf

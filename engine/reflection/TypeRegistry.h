@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeNames.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflection/DataAsset.h"
 #include "engine/reflection/FieldVisitor.h"
 
@@ -73,9 +74,10 @@ public:
     }
     template <class R, class B>
     void operator()(std::string name, R (B::*fn)(int)) {
-        _out[std::move(name)] = {ArgKind::Number, [fn](Component& c, const OperationArg& a) {
-                                     (static_cast<C&>(c).*fn)(static_cast<int>(std::get<float>(a)));
-                                 }};
+        _out[std::move(name)] = {
+            ArgKind::Number, [fn](Component& c, const OperationArg& a) {
+                (static_cast<C&>(c).*fn)(Mathf::ToIntSaturated(std::get<float>(a)));
+            }};
     }
     template <class R, class B, class S>
         requires std::is_convertible_v<const std::string&, S>
@@ -118,6 +120,9 @@ public:
     const AssetType* FindAsset(std::string_view name) const;
     // The operation `op` of the component's type or of one it derives from.
     const Operation* FindOperation(const Component& component, std::string_view op) const;
+    // Whether any registered type has an operation `op` (what a call by name
+    // could reach, checked without an object).
+    bool AnyHasOperation(std::string_view op) const;
 
 private:
     std::map<std::string, ComponentType, std::less<>> _components;

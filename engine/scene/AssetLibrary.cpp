@@ -14,7 +14,8 @@ namespace lf {
 
 namespace {
 
-// Files being loaded right now, to refuse a file that includes itself.
+// Files being loaded right now, to refuse a file that includes itself and
+// chains of files deeper than the cap.
 class LoadingGuard {
 public:
     LoadingGuard(std::vector<std::string>& stack, std::string file) : _stack(stack) {
@@ -22,7 +23,14 @@ public:
         _stack.push_back(std::move(file));
     }
     ~LoadingGuard() { _stack.pop_back(); }
-    bool Cyclic() const { return _cyclic; }
+    // Why the file may not load here, or empty.
+    std::string Refusal(const char* selfWords) const {
+        if (_cyclic) return _stack.back() + ": " + selfWords;
+        if (_stack.size() > AssetLibrary::MAX_FILE_NESTING)
+            return _stack.back() + ": files refer to files more than " +
+                   std::to_string(AssetLibrary::MAX_FILE_NESTING) + " deep";
+        return {};
+    }
 
 private:
     std::vector<std::string>& _stack;
@@ -54,7 +62,8 @@ Expected<DataAsset*> AssetLibrary::LoadAsset(std::string_view name) {
     if (auto it = _assets.find(name); it != _assets.end()) return it->second.get();
     const std::string file = _engine.ContentRoot() + "/assets/" + std::string(name) + ".json";
     LoadingGuard guard(LoadingStack(), file);
-    if (guard.Cyclic()) return Expected<DataAsset*>::Failure(file + ": the asset refers to itself");
+    if (auto why = guard.Refusal("the asset refers to itself"); !why.empty())
+        return Expected<DataAsset*>::Failure(why);
     auto json = ReadJsonFile(file);
     if (!json) return Expected<DataAsset*>::Failure(json.Error());
     const nlohmann::json& j = json.Value();
@@ -82,7 +91,8 @@ Expected<std::shared_ptr<const Template>> AssetLibrary::LoadTemplate(std::string
     if (auto it = _templates.find(path); it != _templates.end()) return it->second;
     const std::string file = _engine.ContentRoot() + "/" + std::string(path);
     LoadingGuard guard(LoadingStack(), file);
-    if (guard.Cyclic()) return Result::Failure(file + ": the template places itself");
+    if (auto why = guard.Refusal("the template places itself"); !why.empty())
+        return Result::Failure(why);
     auto json = ReadJsonFile(file);
     if (!json) return Result::Failure(json.Error());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ class Scene;
 // trees live in a scene of their own that never runs.
 class AssetLibrary {
 public:
+    // Longest chain of templates and assets loading one another.
+    static constexpr std::size_t MAX_FILE_NESTING = 16;
+
     explicit AssetLibrary(Engine& engine);
     ~AssetLibrary();
 

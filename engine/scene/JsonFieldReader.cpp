@@ -5,16 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ContentValues.h"
 
 namespace lf {
 
 using nlohmann::json;
-
-std::string JsonFieldReader::Shown(const json& j) {
-    std::string s = j.dump();
-    if (s.size() > 60) s = s.substr(0, 57) + "...";
-    return s;
-}
 
 const json* JsonFieldReader::Enter(std::string_view name) {
     if (name.empty()) {
@@ -66,30 +61,30 @@ void JsonFieldReader::Bool(std::string_view name, bool& value) {
         if (j->is_boolean())
             value = j->get<bool>();
         else
-            Fail("expected a boolean, got " + Shown(*j));
+            Fail("expected a boolean, got " + ContentValues::Shown(*j));
     }
     Leave(name);
 }
 
 void JsonFieldReader::Int(std::string_view name, int& value, const NumberRule& rule) {
     if (const json* j = Enter(name)) {
-        const double d = j->is_number() ? j->get<double>() : std::nan("");
-        if (!j->is_number() || d != std::floor(d))
-            Fail("expected a whole number, got " + Shown(*j));
-        else if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-            Fail("number out of range: " + Shown(*j));
+        std::string problem;
+        if (auto v = ContentValues::Whole(*j, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max(), problem))
+            value = static_cast<int>(ClampTo(static_cast<double>(*v), rule));
         else
-            value = static_cast<int>(ClampTo(d, rule));
+            Fail(problem);
     }
     Leave(name);
 }
 
 void JsonFieldReader::Float(std::string_view name, float& value, const NumberRule& rule) {
     if (const json* j = Enter(name)) {
-        if (j->is_number())
-            value = static_cast<float>(ClampTo(j->get<double>(), rule));
+        std::string problem;
+        if (auto v = ContentValues::Float(*j, problem))
+            value = static_cast<float>(ClampTo(*v, rule));
         else
-            Fail("expected a number, got " + Shown(*j));
+            Fail(problem);
     }
     Leave(name);
 }
@@ -99,7 +94,7 @@ void JsonFieldReader::String(std::string_view name, std::string& value) {
         if (j->is_string())
             value = j->get<std::string>();
         else
-            Fail("expected a text, got " + Shown(*j));
+            Fail("expected a text, got " + ContentValues::Shown(*j));
     }
     Leave(name);
 }
@@ -108,10 +103,18 @@ bool JsonFieldReader::ReadFloats(const json& j, float* out, std::size_t n, const
     bool ok = j.is_array() && j.size() == n;
     for (std::size_t i = 0; ok && i < n; ++i) ok = j[i].is_number();
     if (!ok) {
-        Fail(std::string("expected ") + what + ", got " + Shown(j));
+        Fail(std::string("expected ") + what + ", got " + ContentValues::Shown(j));
         return false;
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = j[i].get<float>();
+    std::string problem;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto f = ContentValues::Float(j[i], problem);
+        if (!f) {
+            Fail(problem);
+            return false;
+        }
+        out[i] = *f;
+    }
     return true;
 }
 
@@ -148,7 +151,7 @@ void JsonFieldReader::ColorValue(std::string_view name, Color& value) {
             if (auto c = Color::FromHex(j->get<std::string>()))
                 value = *c;
             else
-                Fail("expected a colour \"#RRGGBB\", got " + Shown(*j));
+                Fail("expected a colour \"#RRGGBB\", got " + ContentValues::Shown(*j));
         } else if (j->is_array() && j->size() == 4) {
             float v[4];
             if (ReadFloats(*j, v, 4, "[r, g, b, a]")) value = Color{v[0], v[1], v[2], v[3]};
@@ -172,7 +175,8 @@ void JsonFieldReader::Template(std::string_view name, TemplateRef& value) {
             else
                 Fail(t.Error());
         } else {
-            Fail("expected {\"template\": \"templates/....json\"}, got " + Shown(*j));
+            Fail("expected {\"template\": \"templates/....json\"}, got " +
+                 ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -180,16 +184,21 @@ void JsonFieldReader::Template(std::string_view name, TemplateRef& value) {
 
 void JsonFieldReader::Argument(std::string_view name, OperationArg& value) {
     if (const json* j = Enter(name)) {
-        if (j->is_null())
+        std::string problem;
+        if (j->is_null()) {
             value = std::monostate{};
-        else if (j->is_boolean())
+        } else if (j->is_boolean()) {
             value = j->get<bool>();
-        else if (j->is_number())
-            value = j->get<float>();
-        else if (j->is_string())
+        } else if (j->is_number()) {
+            if (auto f = ContentValues::Float(*j, problem))
+                value = *f;
+            else
+                Fail(problem);
+        } else if (j->is_string()) {
             value = j->get<std::string>();
-        else
-            Fail("expected a boolean, a number or a text, got " + Shown(*j));
+        } else {
+            Fail("expected a boolean, a number or a text, got " + ContentValues::Shown(*j));
+        }
     }
     Leave(name);
 }
@@ -203,18 +212,21 @@ void JsonFieldReader::EnumField(std::string_view name, const EnumSlot& slot) {
             for (int i = 0; i < count; ++i)
                 if (slot.names[i] == s) found = i;
             if (found < 0)
-                Fail("unknown value " + Shown(*j));
+                Fail("unknown value " + ContentValues::Shown(*j));
             else
                 slot.set(slot.value, found);
         } else if (j->is_number_integer()) {
-            const int v = j->get<int>();
-            if (slot.names && (v < 0 || v >= count))
-                Fail("value out of range: " + Shown(*j));
+            std::string problem;
+            const std::int64_t max = slot.names ? count - 1 : std::numeric_limits<int>::max();
+            if (auto v = ContentValues::Whole(*j, slot.names ? 0 : std::numeric_limits<int>::min(),
+                                              max, problem))
+                slot.set(slot.value, static_cast<int>(*v));
             else
-                slot.set(slot.value, v);
+                Fail(problem);
         } else {
-            Fail(std::string("expected ") + (slot.names ? "a name or a whole number" : "a whole number") +
-                 ", got " + Shown(*j));
+            Fail(std::string("expected ") +
+                 (slot.names ? "a name or a whole number" : "a whole number") + ", got " +
+                 ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -228,9 +240,10 @@ void JsonFieldReader::Reference(std::string_view name, const RefSlot& slot) {
         if (j->is_null()) {
             slot.set(slot.ref, nullptr);
         } else if (!shaped) {
-            Fail("expected a reference {\"object\": \"id\"} or {\"object\": \"id\", \"component\": "
-                 "\"Type\"}, got " +
-                 Shown(*j));
+            Fail(
+                "expected a reference {\"object\": \"id\"} or {\"object\": \"id\", \"component\": "
+                "\"Type\"}, got " +
+                ContentValues::Shown(*j));
         } else if (!_ctx.allowObjectRefs) {
             Fail("a data asset cannot refer to scene objects");
         } else {
@@ -258,7 +271,7 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
             else if (!slot.set(slot.ref, a.Value()))
                 Fail("asset \"" + assetName + "\" is not of the type this field takes");
         } else {
-            Fail("expected {\"asset\": \"folder/name\"}, got " + Shown(*j));
+            Fail("expected {\"asset\": \"folder/name\"}, got " + ContentValues::Shown(*j));
         }
     }
     Leave(name);
@@ -267,7 +280,7 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
 void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
     if (const json* j = Enter(name)) {
         if (!j->is_array()) {
-            Fail("expected a list, got " + Shown(*j));
+            Fail("expected a list, got " + ContentValues::Shown(*j));
         } else {
             slot.resize(slot.list, j->size());
             for (std::size_t i = 0; i < j->size() && !_ctx.Failed(); ++i) {
@@ -288,7 +301,7 @@ void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
 void JsonFieldReader::Struct(std::string_view name, const StructSlot& slot) {
     if (const json* j = Enter(name)) {
         if (!j->is_object()) {
-            Fail("expected an object, got " + Shown(*j));
+            Fail("expected an object, got " + ContentValues::Shown(*j));
         } else {
             _frames.push_back(Frame{j, {}});
             slot.visit(slot.value, *this);

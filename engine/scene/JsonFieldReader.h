@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reflection/FieldVisitor.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/LoadContext.h"
 
 namespace lf {
@@ -21,7 +22,7 @@ public:
     template <class T>
     void Read(const nlohmann::json& fields, T& target, std::set<std::string> ignored = {}) {
         if (!fields.is_object()) {
-            Fail("expected an object of fields, got " + Shown(fields));
+            Fail("expected an object of fields, got " + ContentValues::Shown(fields));
             return;
         }
         Frame frame{&fields, {}};
@@ -31,8 +32,6 @@ public:
         CheckUnknown();
         _frames.pop_back();
     }
-
-    static std::string Shown(const nlohmann::json& j);
 
 protected:
     void Bool(std::string_view name, bool& value) override;

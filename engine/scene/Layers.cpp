@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/ContentValues.h"
 
 namespace lf {
 
@@ -13,8 +14,19 @@ Layers::Layers(Engine& engine) {
     if (in) {
         const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_object() && j.contains("layers") && j["layers"].is_array()) {
-            for (const auto& n : j["layers"])
-                if (n.is_string() && _names.size() < MAX_LAYERS) _names.push_back(n.get<std::string>());
+            for (const auto& n : j["layers"]) {
+                if (!n.is_string()) {
+                    engine.GetLog().Write(path + ": \"layers\": a layer name is a text, got " +
+                                          ContentValues::Shown(n) + "; skipped");
+                } else if (_names.size() == static_cast<std::size_t>(MAX_LAYERS)) {
+                    engine.GetLog().Write(path + ": \"layers\": more than " +
+                                          std::to_string(MAX_LAYERS) +
+                                          " layers; the rest are dropped");
+                    break;
+                } else {
+                    _names.push_back(n.get<std::string>());
+                }
+            }
         } else {
             engine.GetLog().Write(path + ": expected {\"layers\": [names]}; only \"Default\" is known");
         }

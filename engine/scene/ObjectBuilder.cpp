@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/JsonFieldReader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
@@ -26,19 +28,44 @@ const std::set<std::string> PLACED_KEYS = {"id",       "name",  "layer",    "act
                                            "rotation", "scale", "template", "overrides"};
 
 // Reads [x, y, z]; false (and the error) when the value is not one.
-bool ReadVector(LoadContext& ctx, const FieldPlace& place, const json& node, const char* key,
+bool ReadVector(LoadContext& ctx, const std::string& object, const json& node, const char* key,
                 Vector3& out) {
     auto it = node.find(key);
     if (it == node.end()) return true;
-    const json& v = *it;
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-        !v[2].is_number()) {
-        ctx.Fail(place, std::string("\"") + key + "\": expected [x, y, z], got " +
-                            JsonFieldReader::Shown(v));
+    std::string problem;
+    const auto v = ContentValues::Vector(*it, problem);
+    if (!v) {
+        ctx.Fail({object, "", key}, problem);
         return false;
     }
-    out = Vector3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    out = *v;
     return true;
+}
+
+// Levels of objects above a new child of `parent`.
+int Depth(const Transform* parent) {
+    int depth = 0;
+    for (; parent; parent = parent->Parent()) ++depth;
+    return depth;
+}
+
+// Levels of objects in the tree under and including `root`, walked without
+// recursion.
+int Height(const GameObject& root) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> open{{&root.GetTransform(), 1}};
+    while (!open.empty()) {
+        const auto [t, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const Transform* child : t->Children()) open.emplace_back(child, level + 1);
+    }
+    return height;
+}
+
+std::string TooDeep() {
+    return "objects nested deeper than " + std::to_string(ObjectBuilder::MAX_OBJECT_DEPTH) +
+           " levels";
 }
 
 }  // namespace
@@ -46,13 +73,13 @@ bool ReadVector(LoadContext& ctx, const FieldPlace& place, const json& node, con
 GameObject* ObjectBuilder::Build(Scene& scene, const json& node, Transform* parent,
                                  const std::string& idPrefix) {
     if (!node.is_object()) {
-        _ctx.Fail({}, "expected an object, got " + JsonFieldReader::Shown(node));
+        _ctx.Fail({}, "expected an object, got " + ContentValues::Shown(node));
         return nullptr;
     }
     std::string name;
     if (auto it = node.find("name"); it != node.end()) {
         if (!it->is_string()) {
-            _ctx.Fail({}, "object name: expected a text, got " + JsonFieldReader::Shown(*it));
+            _ctx.Fail({}, "object name: expected a text, got " + ContentValues::Shown(*it));
             return nullptr;
         }
         name = it->get<std::string>();
@@ -70,28 +97,32 @@ bool ObjectBuilder::ApplyPose(GameObject& object, const json& node) {
     const std::set<std::string>& keys = node.contains("template") ? PLACED_KEYS : PLAIN_KEYS;
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!keys.count(it.key())) {
-            _ctx.Fail(place, "unknown key \"" + it.key() + "\"");
+            _ctx.Fail(place, "unknown key " + ContentValues::Shown(it.key()));
             return false;
         }
     if (auto it = node.find("layer"); it != node.end()) {
+        const FieldPlace layerPlace{object.Path(), "", "layer"};
+        std::string problem;
         if (it->is_string()) {
             auto layer = _ctx.engine.Get<Layers>().NameToLayer(it->get<std::string>());
             if (!layer) {
-                _ctx.Fail(place, "layer " + it->dump() + " is not defined in physics.json");
+                _ctx.Fail(layerPlace,
+                          "layer " + ContentValues::Shown(*it) + " is not defined in physics.json");
                 return false;
             }
             object.SetLayer(*layer);
-        } else if (it->is_number_integer() && it->get<int>() >= 0 &&
-                   it->get<int>() < Layers::MAX_LAYERS) {
-            object.SetLayer(it->get<int>());
+        } else if (auto layer = ContentValues::Whole(*it, 0, Layers::MAX_LAYERS - 1, problem)) {
+            object.SetLayer(static_cast<int>(*layer));
         } else {
-            _ctx.Fail(place, "layer: expected a layer name, got " + JsonFieldReader::Shown(*it));
+            _ctx.Fail(layerPlace, it->is_number()
+                                      ? problem
+                                      : "expected a layer name, got " + ContentValues::Shown(*it));
             return false;
         }
     }
     if (auto it = node.find("active"); it != node.end()) {
         if (!it->is_boolean()) {
-            _ctx.Fail(place, "active: expected a boolean, got " + JsonFieldReader::Shown(*it));
+            _ctx.Fail(place, "active: expected a boolean, got " + ContentValues::Shown(*it));
             return false;
         }
         object.SetActive(it->get<bool>());
@@ -101,9 +132,9 @@ bool ObjectBuilder::ApplyPose(GameObject& object, const json& node) {
     Vector3 euler = t.LocalRotation().EulerAngles();
     Vector3 scale = t.LocalScale();
     const bool hasRotation = node.contains("rotation");
-    if (!ReadVector(_ctx, place, node, "position", position) ||
-        !ReadVector(_ctx, place, node, "rotation", euler) ||
-        !ReadVector(_ctx, place, node, "scale", scale))
+    if (!ReadVector(_ctx, object.Path(), node, "position", position) ||
+        !ReadVector(_ctx, object.Path(), node, "rotation", euler) ||
+        !ReadVector(_ctx, object.Path(), node, "scale", scale))
         return false;
     t.SetLocalPosition(position);
     if (hasRotation) t.SetLocalRotation(Quaternion::Euler(euler));
@@ -115,7 +146,7 @@ bool ObjectBuilder::Register(const json& node, GameObject& object, const std::st
     auto it = node.find("id");
     if (it == node.end()) return true;
     if (!it->is_string()) {
-        _ctx.Fail({object.Path(), "", ""}, "id: expected a text, got " + JsonFieldReader::Shown(*it));
+        _ctx.Fail({object.Path(), "", ""}, "id: expected a text, got " + ContentValues::Shown(*it));
         return false;
     }
     const std::string id = idPrefix + it->get<std::string>();
@@ -128,6 +159,10 @@ bool ObjectBuilder::Register(const json& node, GameObject& object, const std::st
 
 GameObject* ObjectBuilder::BuildPlain(Scene& scene, const json& node, Transform* parent,
                                       const std::string& idPrefix, const std::string& name) {
+    if (Depth(parent) >= MAX_OBJECT_DEPTH) {
+        _ctx.Fail({name, "", ""}, TooDeep());
+        return nullptr;
+    }
     GameObject& object = scene.CreateConstructing(name, parent);
     if (!ApplyPose(object, node) || !Register(node, object, idPrefix)) return nullptr;
     if (auto it = node.find("components"); it != node.end()) {
@@ -139,7 +174,7 @@ GameObject* ObjectBuilder::BuildPlain(Scene& scene, const json& node, Transform*
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 _ctx.Fail({object.Path(), "", ""},
                           "expected a component {\"type\": \"Name\", ...}, got " +
-                              JsonFieldReader::Shown(c));
+                              ContentValues::Shown(c));
                 return nullptr;
             }
             const std::string type = c["type"].get<std::string>();
@@ -169,12 +204,16 @@ GameObject* ObjectBuilder::BuildFromTemplate(Scene& scene, const json& node, Tra
                                              const std::string& idPrefix, const std::string& name) {
     const json& path = node["template"];
     if (!path.is_string()) {
-        _ctx.Fail({name, "", ""}, "template: expected a path, got " + JsonFieldReader::Shown(path));
+        _ctx.Fail({name, "", ""}, "template: expected a path, got " + ContentValues::Shown(path));
         return nullptr;
     }
     auto t = _ctx.engine.Get<AssetLibrary>().LoadTemplate(path.get<std::string>());
     if (!t) {
         _ctx.Fail({name, "", ""}, t.Error());
+        return nullptr;
+    }
+    if (Depth(parent) + Height(*t.Value()->root) > MAX_OBJECT_DEPTH) {
+        _ctx.Fail({name, "", ""}, TooDeep());
         return nullptr;
     }
     std::unordered_map<Object*, Object*> remap;

@@ -15,6 +15,10 @@ class Transform;
 // wakes). Used for scene files and template files alike.
 class ObjectBuilder {
 public:
+    // Deepest tree of objects a file may build, placed templates included;
+    // it keeps every recursive walk of the tree short.
+    static constexpr int MAX_OBJECT_DEPTH = 64;
+
     explicit ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {}
 
     // One object (or a placed template) with its children; null on failure.

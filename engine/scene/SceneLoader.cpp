@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -17,7 +18,8 @@ Expected<std::unique_ptr<Scene>> SceneLoader::LoadScene(const std::string& path,
     if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
         return Result::Failure(file + ": expected {\"objects\": [...]}");
     for (auto it = root.begin(); it != root.end(); ++it)
-        if (it.key() != "objects") return Result::Failure(file + ": unknown key \"" + it.key() + "\"");
+        if (it.key() != "objects")
+            return Result::Failure(file + ": unknown key " + ContentValues::Shown(it.key()));
 
     std::string name = path;
     if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);

@@ -3,30 +3,35 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/ContentFile.h"
+#include "engine/scene/ContentValues.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace lf {
 
 SceneManager::SceneManager(Engine& engine) : _engine(engine) {
-    const std::string file = engine.ContentRoot() + "/build.json";
+    auto list = ReadBuildList(engine.ContentRoot() + "/build.json");
+    if (list)
+        _buildList = std::move(list.Value());
+    else
+        engine.GetLog().Write(list.Error());
+}
+
+Expected<std::vector<std::string>> SceneManager::ReadBuildList(const std::string& file) {
+    using Result = Expected<std::vector<std::string>>;
     auto json = ReadJsonFile(file);
-    if (!json) {
-        engine.GetLog().Write(json.Error());
-        return;
-    }
+    if (!json) return Result::Failure(json.Error());
     const auto& j = json.Value();
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        engine.GetLog().Write(file + ": expected {\"scenes\": [\"scenes/....json\", ...]}");
-        return;
-    }
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        return Result::Failure(file + ": expected {\"scenes\": [\"scenes/....json\", ...]}");
+    std::vector<std::string> list;
     for (const auto& s : j["scenes"]) {
-        if (!s.is_string()) {
-            engine.GetLog().Write(file + ": every scene is a path, got " + s.dump());
-            _buildList.clear();
-            return;
-        }
-        _buildList.push_back(s.get<std::string>());
+        if (!s.is_string())
+            return Result::Failure(file + ": every scene is a path, got " +
+                                   ContentValues::Shown(s));
+        list.push_back(s.get<std::string>());
     }
+    if (list.empty()) return Result::Failure(file + ": the build list names no scene to open");
+    return list;
 }
 
 void SceneManager::LoadScene(int buildIndex) { _pending = buildIndex; }

@@ -18,6 +18,10 @@ public:
     static constexpr ServiceStage STAGE = ServiceStage::SceneLoad;
     explicit SceneManager(Engine& engine);
 
+    // The scene paths of a build.json; an empty list is an error too, since
+    // the game would open nothing.
+    static Expected<std::vector<std::string>> ReadBuildList(const std::string& file);
+
     void LoadScene(int buildIndex);
     // The active scene's build index, or -1.
     int ActiveSceneBuildIndex() const;

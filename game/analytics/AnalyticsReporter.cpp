@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflection/FieldVisitor.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/Calendar.h"
@@ -67,7 +68,7 @@ void AnalyticsReporter::GameStart() {
         _client->SetOnceUserProperty("reg_day", _regDay());
         store.SetInt(REG_DAY_COUNTER, REGISTERED);
     }
-    store.SetInt(SAVED_SESSION_ID, _sessionCount() + 1);
+    store.SetInt(SAVED_SESSION_ID, Mathf::AddSaturated(_sessionCount(), 1));
     _client->SetUserProperty("session_count", _sessionCount());
     _client->SetUserProperty("days_in_game", DaysInGame());
     if (_wallet) _client->SetUserProperty("current_soft", _wallet->Money());

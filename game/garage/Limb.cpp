@@ -9,7 +9,7 @@ LF_REGISTER_ASSET(Limb);
 
 void Limb::Fields(FieldVisitor& f) {
     f("_label", _label);
-    f("_price", _price);
+    f("_price", _price, Min(0));
     f("_specificationValue", _specificationValue);
     f("_icon", _icon);
     f("_type", _type);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflection/DataAsset.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
@@ -50,13 +51,13 @@ void Wallet::BuyWeapon(const AdditionalWeapon& weapon, int price) {
 }
 
 void Wallet::OnMoneyAdded(int money) {
-    _money += money;
+    _money = Mathf::AddSaturated(_money, money);
     Store().SetInt(BALANCE, _money);
     MoneyChanged.Raise(_money);
 }
 
 void Wallet::Take(int price) {
-    _money -= price;
+    _money = Mathf::SubtractSaturated(_money, price);
     Store().SetInt(BALANCE, _money);
     MoneyChanged.Raise(_money);
 }

@@ -28,7 +28,7 @@ void Player::Operations(OperationList<Player>& ops) {
     ops("StartAnimation", &Player::StartAnimation);
 }
 
-Vector3 Player::Position() const { return GetTransform().Position() + Vector3(0, AIM_HEIGHT, 0); }
+Vector3 Player::Position() const { return GetTransform().Position() + Vector3{0, AIM_HEIGHT, 0}; }
 
 void Player::StartLevel() {
     _health.RecordHealth();

@@ -1,23 +1,38 @@
 // Loads each scene, template or asset file as the game would and prints
-// every error; exits 0 when all are clean.
+// every error; also checks build.json, physics.json and the operations an
+// animator calls. Exits 0 when all are clean.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/SceneLoader.h"
+#include "tools/scene_lint/ContentChecks.h"
 
 namespace {
 
 struct Located {
     std::string root;      // the content folder
     std::string relative;  // the file inside it
-    enum class Kind { Scene, Template, Asset } kind;
+    enum class Kind { Scene, Template, Asset, BuildList, Physics } kind;
 };
 
-// "content/scenes/a.json" -> root "content", relative "scenes/a.json".
+// "content/scenes/a.json" -> root "content", relative "scenes/a.json";
+// "content/build.json" -> root "content".
 bool Locate(const std::string& path, Located& out) {
+    const std::filesystem::path p(path);
+    for (const auto& [name, kind] : {std::pair{"build.json", Located::Kind::BuildList},
+                                     std::pair{"physics.json", Located::Kind::Physics}})
+        if (p.filename() == name) {
+            out.root = p.has_parent_path() ? p.parent_path().string() : ".";
+            out.relative = name;
+            out.kind = kind;
+            return true;
+        }
     for (const auto& [folder, kind] : {std::pair{"scenes/", Located::Kind::Scene},
                                        std::pair{"templates/", Located::Kind::Template},
                                        std::pair{"assets/", Located::Kind::Asset}}) {
@@ -34,6 +49,38 @@ bool Locate(const std::string& path, Located& out) {
     return false;
 }
 
+// Loads a scene, template or asset; its error, if any.
+std::vector<std::string> Load(lf::Engine& engine, const Located& at) {
+    if (at.kind == Located::Kind::Scene) {
+        auto scene = lf::SceneLoader(engine).LoadScene(at.relative);
+        if (!scene) return {scene.Error()};
+        return {};
+    }
+    if (at.kind == Located::Kind::Template) {
+        auto t = engine.Get<lf::AssetLibrary>().LoadTemplate(at.relative);
+        if (!t) return {t.Error()};
+        return {};
+    }
+    std::string name = at.relative.substr(std::string("assets/").size());
+    if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
+    auto a = engine.Get<lf::AssetLibrary>().LoadAsset(name);
+    if (!a) return {a.Error()};
+    if (const auto* controller = dynamic_cast<const lf::AnimatorController*>(a.Value()))
+        return lf::ContentChecks::AnimatorOperations(*controller, at.root + "/" + at.relative);
+    return {};
+}
+
+std::vector<std::string> Lint(const Located& at) {
+    if (at.kind == Located::Kind::BuildList) return lf::ContentChecks::BuildList(at.root);
+    if (at.kind == Located::Kind::Physics) return lf::ContentChecks::Physics(at.root);
+    lf::Engine engine(lf::EngineOptions{at.root, 1, false});
+    std::vector<std::string> problems = Load(engine, at);
+    // What loaded with a line in the log (an unset reference) is not clean either.
+    const auto& logged = engine.GetLog().Lines();
+    problems.insert(problems.end(), logged.begin(), logged.end());
+    return problems;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,30 +93,14 @@ int main(int argc, char** argv) {
         const std::string path = argv[i];
         Located at;
         if (!Locate(path, at)) {
-            std::printf("%s: not under a scenes/, templates/ or assets/ folder\n", path.c_str());
+            std::printf(
+                "%s: not build.json, physics.json or under a scenes/, templates/ or "
+                "assets/ folder\n",
+                path.c_str());
             ++failures;
             continue;
         }
-        lf::Engine engine(lf::EngineOptions{at.root, 1, false});
-        std::string error;
-        if (at.kind == Located::Kind::Scene) {
-            auto scene = lf::SceneLoader(engine).LoadScene(at.relative);
-            if (!scene) error = scene.Error();
-        } else if (at.kind == Located::Kind::Template) {
-            auto t = engine.Get<lf::AssetLibrary>().LoadTemplate(at.relative);
-            if (!t) error = t.Error();
-        } else {
-            std::string name = at.relative.substr(std::string("assets/").size());
-            if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
-            auto a = engine.Get<lf::AssetLibrary>().LoadAsset(name);
-            if (!a) error = a.Error();
-        }
-        if (!error.empty()) {
-            std::printf("%s\n", error.c_str());
-            ++failures;
-        }
-        // What loaded with a line in the log (an unset reference) is not clean either.
-        for (const std::string& line : engine.GetLog().Lines()) {
+        for (const std::string& line : Lint(at)) {
             std::printf("%s\n", line.c_str());
             ++failures;
         }

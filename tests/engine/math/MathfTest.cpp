@@ -120,5 +120,18 @@ TEST(MathfTest, SmoothDampHonoursMaxSpeed) {
     EXPECT_GT(value, 0.0f);
 }
 
+TEST(MathfTest, SaturatedSumsAndConversionsHoldToTheIntRange) {
+    constexpr int MAX = 2147483647, MIN = -2147483647 - 1;
+    EXPECT_EQ(Mathf::AddSaturated(MAX, 1), MAX);
+    EXPECT_EQ(Mathf::AddSaturated(MIN, -1), MIN);
+    EXPECT_EQ(Mathf::AddSaturated(40, 2), 42);
+    EXPECT_EQ(Mathf::SubtractSaturated(0, MIN), MAX);
+    EXPECT_EQ(Mathf::SubtractSaturated(MIN, 1), MIN);
+    EXPECT_EQ(Mathf::ToIntSaturated(1e10f), MAX);
+    EXPECT_EQ(Mathf::ToIntSaturated(-1e10f), MIN);
+    EXPECT_EQ(Mathf::ToIntSaturated(-2.9f), -2);
+    EXPECT_EQ(Mathf::ToIntSaturated(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
 }  // namespace
 }  // namespace lf

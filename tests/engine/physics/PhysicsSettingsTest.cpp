@@ -35,8 +35,8 @@ TEST(PhysicsSettingsTest, IgnoreThenCollideBuildTheMatrix) {
 
 TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const std::vector<Case> cases = {
         {R"({"ignore": [["Player", "Water"]]})",
@@ -48,7 +48,13 @@ TEST(PhysicsSettingsTest, BadFilesNameTheEntryAtFault) {
         {R"({"gravity": [0, -9.81]})",
          R"(physics.json: "gravity": expected [x, y, z], got [0,-9.81])"},
         {R"({"ignores": []})", R"(physics.json: unknown key "ignores")"},
-        {R"({"layers": [)", R"(physics.json: not a JSON object)"},
+        {R"({"layers": [)", R"(physics.json: malformed JSON at byte 13)"},
+        {R"({"gravity": [0, -1e39, 0]})",
+         R"(physics.json: "gravity": number out of range for a 32-bit float: -1e+39)"},
+        {R"({"gravity": [0, -1e999, 0]})", R"(physics.json: a number is too large)"},
+        {R"(7)", R"(physics.json: not a JSON object)"},
+        {R"({"ignore": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "physics.json: nested deeper than 256 levels at byte 267"},
     };
     for (const Case& c : cases) {
         auto s = PhysicsSettings::Parse(c.text, LAYERS);
@@ -129,7 +135,7 @@ TEST_F(PhysicsLoadTest, BadColliderFieldsFailTheLoadWithOneLine) {
     EXPECT_EQ(
         Load(
             R"({"objects": [{"name": "Crate", "layer": "Ghost", "components": [{"type": "BoxCollider"}]}]})"),
-        f + R"(: object "Crate": layer "Ghost" is not defined in physics.json)");
+        f + R"(: object "Crate": field "layer": layer "Ghost" is not defined in physics.json)");
 }
 
 TEST_F(PhysicsLoadTest, AuthoredCollidersAndBodiesLoadIntoTheWorld) {

@@ -117,7 +117,7 @@ TEST_F(SceneLoaderTest, BadFilesFailWithOneLine) {
          f + R"(: object "Robot": component "LoaderProbe": field "_spawn": )" + content.Root() +
              "/templates/missing.json: cannot open the file"},
         {R"({"objects": [{"name": "Robot", "layer": "Water"}]})",
-         f + R"(: object "Robot": layer "Water" is not defined in physics.json)"},
+         f + R"(: object "Robot": field "layer": layer "Water" is not defined in physics.json)"},
     };
     for (const auto& c : cases) {
         auto scene = Load(c.text);

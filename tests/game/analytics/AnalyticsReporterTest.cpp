@@ -99,6 +99,12 @@ TEST_F(AnalyticsReporterTest, LaterLaunchCountsTheSessionAndTheDays) {
     EXPECT_EQ(Store().GetString("RegDaySave", ""), "01/03/24");
 }
 
+TEST_F(AnalyticsReporterTest, TheSessionCountStopsAtTheLargestIntInsteadOfWrapping) {
+    Store().SetInt("SessionID", 2147483647);
+    Launch();
+    EXPECT_EQ(Store().GetInt("SessionID", 0), 2147483647);
+}
+
 TEST_F(AnalyticsReporterTest, PlayerPastLevelOneIsNotRegistered) {
     Store().SetInt("CurrentLevelID", 3);
     Launch();

@@ -7,6 +7,7 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/garage/Limb.h"
+#include "support/TempContent.h"
 
 namespace lf {
 namespace {
@@ -57,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"Body_1", -1, false}, FlagCase{"Head_3", 1, true},
                       FlagCase{"Head_3", 2, false}),
     [](const auto& info) { return Name(info.param); });
+
+TEST(LimbPriceTest, ANegativeAuthoredPriceIsClampedToZero) {
+    test::TempContent content;
+    content.Write("assets/limbs/Cheap.json", R"({"type": "Limb", "_price": -2147483648})");
+    Engine engine(EngineOptions{content.Root(), 1, false});
+    const Limb* limb = engine.Get<AssetLibrary>().Load<Limb>("limbs/Cheap");
+    ASSERT_NE(limb, nullptr);
+    EXPECT_EQ(limb->Price(), 0);
+}
 
 TEST_F(LimbTest, SelectedFlagIsTheLabelFollowedBySelectAndOnlyOneCounts) {
     const Limb& leg = Load("limbs/Leg_1");

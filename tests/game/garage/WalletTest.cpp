@@ -60,6 +60,22 @@ TEST_F(WalletTest, AnOutsideChangeShowsInMoneyUntilTheWalletOverwritesIt) {
     EXPECT_EQ(TheWallet().Money(), 60);
 }
 
+// The sums saturate at the ends of the int range; they never wrap.
+TEST_F(WalletTest, MoneySaturatesAtTheEndsOfTheIntRange) {
+    Store().SetInt("Balance", 2147483640);
+    Load();
+    Robot().AddMoney(100);
+    EXPECT_EQ(TheWallet().Money(), 2147483647);
+    const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    TheWallet().BuyLimb(*arm, -2147483647 - 1);
+    EXPECT_EQ(TheWallet().Money(), 2147483647);
+    Store().SetInt("Balance", 0);
+    Load();
+    TheWallet().BuyLimb(*arm, 2147483647);
+    Robot().AddMoney(-10);
+    EXPECT_EQ(TheWallet().Money(), -2147483647 - 1);
+}
+
 TEST_F(WalletTest, ReadOutsFollowTheRobotIncludingDamage) {
     Store().SetInt("BodyID", 0);
     Store().SetInt("Body_1Select", 1);
