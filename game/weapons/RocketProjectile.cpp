@@ -43,7 +43,10 @@ std::string RocketProjectile::CheckTemplate(const TemplateRef& rocket, const cha
     return {};
 }
 
-void RocketProjectile::Init(ITarget* target) { _target = target; }
+void RocketProjectile::Init(ITarget* target) {
+    _target = target;
+    _homing = target != nullptr;
+}
 
 void RocketProjectile::Update() { Move(); }
 
@@ -57,7 +60,7 @@ void RocketProjectile::Move() {
         _lastPosition = (aim - position).Normalized();
         return;
     }
-    if (_target) {
+    if (_homing) {
         if (_lastPosition == Vector3::Zero()) _lastPosition = Vector3::Forward();
         t.Translate(_lastPosition * step, Space::Self);
         return;

@@ -44,6 +44,8 @@ private:
     TemplateRef _rocketExplosion;
     LayerMask _layerMask;
     Ref<ITarget> _target;
+    // Given a target: once it is dead, and even gone, fly on the last way.
+    bool _homing = false;
     Vector3 _lastPosition;
     std::vector<Collider*> _found;
 };
