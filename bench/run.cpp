@@ -29,6 +29,8 @@ using bench::StartedLevel;
 
 constexpr int TARGETS = 50;
 constexpr float FRAME = 1.0f / 60;
+// Open track: past the level's mine and barricade, short of its enemies.
+constexpr float START_Z = 50, END_Z = 120;
 
 // A target that never dies, so the guns keep firing.
 class Dummy final : public Behaviour, public ITarget, public IDamageable {
@@ -50,6 +52,7 @@ public:
         engine = level.engine.get();
         robot = level.robot;
         Scene& scene = *engine->ActiveScene();
+        robot->GetTransform().SetPosition({0, 0, START_Z});
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");
@@ -72,8 +75,12 @@ public:
         for (int i = 0; i < 120; ++i) engine->Tick(FRAME);  // bullets in flight
     }
 
-    // Keeps the targets ahead of the walking robot (outside the timed tick).
-    void KeepAhead() { rows->SetPosition({0, 0, robot->GetTransform().Position().z}); }
+    // Walks the same stretch again, and keeps the targets ahead.
+    void KeepAhead() {
+        Transform& t = robot->GetTransform();
+        if (t.Position().z > END_Z) t.SetPosition({0, 0, START_Z});
+        rows->SetPosition({0, 0, t.Position().z});
+    }
 
     // Damage dealt so far, in bullets.
     int Hits() const {
@@ -92,7 +99,7 @@ public:
 
 void BM_RunFrameTick(benchmark::State& state) {
     Run run;
-    if (!run.level.loaded || run.firing != 4) {
+    if (!run.level.loaded || run.firing != 4 || run.robot->IsDied()) {
         state.SkipWithError("level 1 did not load with four worn guns");
         return;
     }
@@ -111,6 +118,7 @@ void BM_RunFrameTick(benchmark::State& state) {
     state.counters["tick_median_us"] = ticks[ticks.size() / 2];
     state.counters["objects"] = static_cast<double>(run.engine->ActiveScene()->Objects().size());
     state.counters["hits"] = run.Hits();
+    if (run.robot->IsDied()) state.SkipWithError("the robot died during the run");
 }
 BENCHMARK(BM_RunFrameTick)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
