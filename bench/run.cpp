@@ -30,7 +30,7 @@ using bench::StartedLevel;
 constexpr int TARGETS = 50;
 constexpr float FRAME = 1.0f / 60;
 // Open track: past the level's mine and barricade, short of its enemies.
-constexpr float START_Z = 50, END_Z = 120;
+constexpr float START_Z = 50, END_Z = 85;
 
 // A target that never dies, so the guns keep firing.
 class Dummy final : public Behaviour, public ITarget, public IDamageable {
@@ -53,6 +53,10 @@ public:
         robot = level.robot;
         Scene& scene = *engine->ActiveScene();
         robot->GetTransform().SetPosition({0, 0, START_Z});
+        // The targets are handed to the guns below and move with the robot;
+        // detection, which would re-aim the guns as things come and go, is
+        // timed with the enemies in bench_enemies.
+        if (GameObject* detector = scene.Find("Robot/TargetDetector")) detector->SetActive(false);
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");

@@ -46,6 +46,7 @@ class Rigidbody;
 // enabled since); SyncTransforms() brings them up to the transforms now.
 class PhysicsWorld final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::Physics;
     // Settings from content/physics.json; a bad file is reported in the log
     // and everything collides.
     explicit PhysicsWorld(Engine& engine);

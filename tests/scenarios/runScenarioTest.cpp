@@ -214,7 +214,7 @@ TEST_F(RunScenario, TheRobotMeetsSoldiersAndATankKillsThemAndIsPaidTheirAwards) 
     Enemy& second = *Object("Soldier2").GetComponent<Enemy>();
     Enemy& tank = *Object("Tank1").GetComponent<Enemy>();
     // Past the level's world: gears, a mine and a barricade shot down.
-    while (Where().z < 120) Frames(1);
+    while (Where().z < 60) Frames(1);
     ASSERT_FALSE(Robot().IsDied());
     const int startMoney = TheWallet().Money();
     const int robotHealth = Robot().Health().Value();
@@ -239,7 +239,7 @@ TEST_F(RunScenario, TheRobotMeetsSoldiersAndATankKillsThemAndIsPaidTheirAwards) 
 
     // The first soldier is seen first and every gun takes it: the second is
     // untouched until it falls.
-    while (first.Target() == nullptr && Where().z < 150) Frames(1);
+    while (first.Target() == nullptr && Where().z < 90) Frames(1);
     ASSERT_EQ(first.Target(), &Robot());
     int frames = 0;
     while (!first.IsDied() && ++frames < 60 * 10) Frames(1);
