@@ -12,6 +12,8 @@
 #include "engine/scene/Layers.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
+#include "game/world/Monster.h"
+#include "game/world/MonsterCollider.h"
 #include "game/world/Vehicle.h"
 
 namespace lf {
@@ -83,7 +85,9 @@ void RocketProjectile::Explode() {
     for (Collider* collider : _found) {
         auto* damageable = collider->GetComponent<IDamageable>();
         if (!damageable) continue;
-        if (dynamic_cast<Vehicle*>(damageable))
+        if (dynamic_cast<MonsterCollider*>(damageable))
+            DoDamage(*damageable, _monsterDamage);
+        else if (dynamic_cast<Vehicle*>(damageable))
             DoDamage(*damageable);
         else
             // A blast that has already killed it this time may have switched its collider off.

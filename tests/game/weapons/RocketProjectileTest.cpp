@@ -5,6 +5,7 @@
 
 #include "game/weapons/RocketFixture.h"
 #include "game/world/Enemy.h"
+#include "game/world/Godzilla.h"
 
 namespace lf {
 
@@ -87,6 +88,20 @@ TEST_F(RocketProjectileTest, VehiclesTakeItsDamageSoldiersAndObstaclesTheMaximum
     EXPECT_EQ(tank.Health().Value(), 970);
     EXPECT_EQ(helicopter.Health().Value(), 970);
     EXPECT_EQ(block.Health().Value(), 500);
+}
+
+TEST_F(RocketProjectileTest, TheMonstersHitZoneTakesTheMonsterDamage) {
+    Open(R"({"objects": [
+      {"id": "godzilla", "name": "Godzilla", "position": [0, 0, 2], "components": [
+         {"type": "Godzilla", "_health": 1000}],
+       "children": [{"id": "body", "name": "Body", "layer": "Enemy", "components": [
+         {"type": "BoxCollider", "size": [1, 1, 1]},
+         {"type": "MonsterCollider", "_monster": {"object": "godzilla", "component": "Godzilla"}}]}]}
+    ]})");
+    PlaceBlock({0, 0, 0}, 0.2f, "Ground");
+    Rocket({0, 0, 0});
+    Ticks(2, 0.02f);
+    EXPECT_EQ(Find<Godzilla>("Godzilla").Health().Value(), 850);
 }
 
 TEST_F(RocketProjectileTest, TheExplosionTakesItsTemplatesOwnRotation) {
