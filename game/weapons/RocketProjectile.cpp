@@ -39,9 +39,11 @@ std::string RocketProjectile::CheckTemplate(const TemplateRef& rocket, const cha
                                             bool needsBody) {
     const Template* t = rocket.Get();
     if (!t) return {};
-    if (!t->root->GetComponent<RocketProjectile>() || (needsBody && !t->root->GetComponent<Rigidbody>()))
+    if (!t->root->GetComponent<RocketProjectile>() ||
+        (needsBody && !t->root->GetComponent<Rigidbody>()))
         return std::string("field \"") + field + "\": " + rocket.Path() +
-               (needsBody ? " has no rocket and rigid body at its root" : " has no rocket at its root");
+               (needsBody ? " has no rocket and rigid body at its root"
+                          : " has no rocket at its root");
     return {};
 }
 
@@ -81,8 +83,8 @@ void RocketProjectile::OnCollisionEnter(const Collision&) {
 
 void RocketProjectile::Explode() {
     const Vector3 centre = GetTransform().Position();
-    GetEngine().Get<PhysicsWorld>().OverlapSphere(centre, _radius, _layerMask, _found);
-    for (Collider* collider : _found) {
+    for (Collider* collider :
+         GetEngine().Get<PhysicsWorld>().OverlapSphere(centre, _radius, _layerMask)) {
         auto* damageable = collider->GetComponent<IDamageable>();
         if (!damageable) continue;
         if (dynamic_cast<MonsterCollider*>(damageable))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -12,7 +11,6 @@
 
 namespace lf {
 
-class Collider;
 class ITarget;
 
 // A rocket: it flies straight at its target, or on along the last direction
@@ -47,7 +45,6 @@ private:
     // Given a target: once it is dead, and even gone, fly on the last way.
     bool _homing = false;
     Vector3 _lastPosition;
-    std::vector<Collider*> _found;
 };
 
 }  // namespace lf

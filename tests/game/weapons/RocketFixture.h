@@ -56,12 +56,15 @@ protected:
         content.Write("templates/flash.json", R"({"name": "Flash"})");
         for (const char* kind : {"Soldier", "Vehicle", "AttackHelicopter"})
             content.Write(std::string("templates/") + kind + ".json",
-                          std::string(R"({"name": ")") + kind + R"(", "layer": "Enemy", "components": [
-                {"type": ")" + kind + R"(", "_health": 1000, "_award": 5, "_offsetY": 1},
+                          std::string(R"({"name": ")") + kind +
+                              R"(", "layer": "Enemy", "components": [
+                {"type": ")" + kind +
+                              R"(", "_health": 1000, "_award": 5, "_offsetY": 1},
                 {"type": "BoxCollider", "size": [1, 2, 1]}]})");
     }
 
-    GameObject& Spawn(const std::string& path, Vector3 at, Quaternion rotation = Quaternion::Identity()) {
+    GameObject& Spawn(const std::string& path, Vector3 at,
+                      Quaternion rotation = Quaternion::Identity()) {
         auto t = engine->Get<AssetLibrary>().LoadTemplate(path);
         if (!t) throw std::runtime_error(t.Error());
         return Instantiate(*t.Value()->root, at, rotation);

@@ -87,7 +87,7 @@ TEST_F(RocketLauncherTest, TheButtonFiresOnlyWhenLoaded) {
     button->Click();
     EXPECT_EQ(shots, 1);
     ASSERT_EQ(reloads, std::vector<float>{2});  // not restarted by the second click
-    Ticks(4, DT);  // the first reload ends on time
+    Ticks(4, DT);                               // the first reload ends on time
     EXPECT_TRUE(launcher->CanShoot());
     button->Click();
     EXPECT_EQ(shots, 2);

@@ -57,7 +57,8 @@ struct Reach {
 
 void PrintTo(const Reach& reach, std::ostream* os) { *os << reach.name; }
 
-class RocketSplashTest : public RocketProjectileTest, public ::testing::WithParamInterface<Reach> {};
+class RocketSplashTest : public RocketProjectileTest,
+                         public ::testing::WithParamInterface<Reach> {};
 
 TEST_P(RocketSplashTest, ReachesWhatTouchesItsSphere) {
     // The rocket stands still and blasts on the ground block it overlaps.
@@ -72,7 +73,8 @@ TEST_P(RocketSplashTest, ReachesWhatTouchesItsSphere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Radius, RocketSplashTest,
-                         ::testing::Values(Reach{"Inside", 1.5f, 500}, Reach{"ExactlyAtTheRadius", 2, 500},
+                         ::testing::Values(Reach{"Inside", 1.5f, 500},
+                                           Reach{"ExactlyAtTheRadius", 2, 500},
                                            Reach{"JustBeyond", 2.05f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,7 +112,8 @@ TEST_F(RocketProjectileTest, TheExplosionTakesItsTemplatesOwnRotation) {
     Ticks(2, 0.02f);
     GameObject* boom = engine->ActiveScene()->Find("Boom");
     ASSERT_NE(boom, nullptr);
-    EXPECT_LT(Quaternion::Angle(boom->GetTransform().Rotation(), Quaternion::Euler(0, 90, 0)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(boom->GetTransform().Rotation(), Quaternion::Euler(0, 90, 0)),
+              0.01f);
 }
 
 TEST_F(RocketProjectileTest, AHouseHitByTwoRocketsInOneFrameTakesBothAndDiesAgain) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
 #include "game/player/Player.h"
 #include "game/weapons/RocketFixture.h"
 #include "game/weapons/Rocketgun.h"
-#include "engine/scene/SceneManager.h"
 
 namespace lf {
 
@@ -79,7 +79,7 @@ TEST_F(RocketgunTest, OutOfRangeTheClockStandsAndTheGunDoesNotTurn) {
 TEST_F(RocketgunTest, WithoutATargetPushesItsRocketsStraightOutOfEachMuzzle) {
     gun->StartShooting();
     gun->SetTarget(Vector3{0, 0, 10});  // aimed straight ahead, no target
-    Ticks(3, DT);  // twice the frame time a frame: fires at half its cooldown
+    Ticks(3, DT);                       // twice the frame time a frame: fires at half its cooldown
     ASSERT_EQ(shots, 1);
     Ticks(1, DT);  // the push acts in the next physics step
     for (const auto& o : engine->ActiveScene()->Objects()) {
@@ -107,14 +107,16 @@ TEST_F(RocketgunTest, GivesItsTargetToEachRocket) {
 }
 
 TEST_F(RocketgunTest, ARocketTemplateWithoutItsRocketFailsTheLoad) {
-    content.Write("templates/plain.json", R"({"name": "Plain", "components": [{"type": "Rigidbody"}]})");
+    content.Write("templates/plain.json",
+                  R"({"name": "Plain", "components": [{"type": "Rigidbody"}]})");
     std::string scene = GUN_SCENE;
     scene.replace(scene.find("templates/still_rocket.json"), 27, "templates/plain.json");
     content.Write("scenes/bad.json", scene);
     auto loaded = engine->Get<SceneManager>().LoadFileNow("scenes/bad.json");
     ASSERT_FALSE(loaded);
     EXPECT_NE(loaded.Error().find("_bullet"), std::string::npos) << loaded.Error();
-    EXPECT_NE(loaded.Error().find("has no rocket and rigid body"), std::string::npos) << loaded.Error();
+    EXPECT_NE(loaded.Error().find("has no rocket and rigid body"), std::string::npos)
+        << loaded.Error();
 }
 
 }  // namespace
