@@ -98,9 +98,9 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
     EXPECT_FALSE(Object("FightUI/MonsterBar").ActiveSelf());
 
-    // The robot walks on; the monster leaves and pays once.
-    Frames(2);
-    EXPECT_EQ(Current(), Robot().GetComponent<PlayerMover>());
+    // The robot walks on (it stands while the fallen monster is still in its
+    // way); the monster leaves and pays once.
+    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<PlayerMover>(); }, 60));
     const float z = Z();
     Frames(120);
     EXPECT_GT(Z(), z + 7);
