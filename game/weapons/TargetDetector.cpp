@@ -11,8 +11,8 @@
 #include "game/player/MoverOptions.h"
 #include "game/player/Player.h"
 #include "game/weapons/Machinegun.h"
-#include "game/weapons/Rocketgun.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
+#include "game/weapons/Rocketgun.h"
 #include "game/world/Enemy.h"
 #include "game/world/Monster.h"
 
