@@ -17,8 +17,7 @@
 
 namespace lf::test {
 
-// A barricade or house by its roles: it dies at 0 and goes at frame end, and
-// counts its deaths, since a second hit at 0 dies again.
+// A barricade or house by its roles: it dies at 0 and goes at frame end.
 class Block final : public Behaviour, public ITarget, public IDamageable {
 public:
     bool IsDied() const override { return _health.Value() <= 0; }
@@ -29,11 +28,9 @@ public:
         if (_health.Value() <= 0) Die();
     }
     void Die() override {
-        ++deaths;
         Died.Raise(*this);
         Destroy(GetGameObject());
     }
-    int deaths = 0;
 
 private:
     lf::Health _health{1000};

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/weapons/RocketFixture.h"
 #include "game/world/Enemy.h"
@@ -122,9 +123,13 @@ TEST_F(RocketProjectileTest, AHouseHitByTwoRocketsInOneFrameTakesBothAndDiesAgai
     PlaceBlock({0, 0, 0}, 0.2f, "Ground");
     Rocket({-0.2f, 0, 0});
     Rocket({0.2f, 0, 0});
-    Ticks(2, 0.02f);
-    EXPECT_EQ(house.Health().Value(), 0);
-    EXPECT_EQ(house.deaths, 2);  // a hit at 0 dies again; the house itself decides what that means
+    std::vector<int> values;
+    house.Health().HealthChanged.Subscribe([&](int value) { values.push_back(value); });
+    int deaths = 0;
+    house.Died.Subscribe([&](IDamageable&) { ++deaths; });
+    Ticks(2, 0.02f);  // the house is gone at the end of the frame
+    EXPECT_EQ(values, (std::vector<int>{0, 0}));
+    EXPECT_EQ(deaths, 2);  // a hit at 0 dies again; the house itself decides what that means
     EXPECT_EQ(Count("Rocket"), 0);
     EXPECT_EQ(Count("Boom"), 2);
 }
