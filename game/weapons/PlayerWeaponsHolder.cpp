@@ -2,13 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "game/player/Player.h"
+#include "game/weapons/RocketLauncher.h"
 #include "game/weapons/Weapon.h"
 
 namespace lf {
 
 LF_REGISTER_COMPONENT(PlayerWeaponsHolder);
 
-void PlayerWeaponsHolder::Fields(FieldVisitor& f) { f("_automaticWeapons", _automaticWeapons); }
+void PlayerWeaponsHolder::Fields(FieldVisitor& f) {
+    f("_automaticWeapons", _automaticWeapons);
+    f("_rocketLauncher", _rocketLauncher);
+}
 
 void PlayerWeaponsHolder::Awake() { _player = GetComponent<Player>(); }
 
@@ -23,6 +27,8 @@ void PlayerWeaponsHolder::OnDisable() {
 Weapon* PlayerWeaponsHolder::GetWeapon(std::size_t index) const {
     return _automaticWeapons[index].Get();
 }
+
+RocketLauncher* PlayerWeaponsHolder::RocketLauncher() const { return _rocketLauncher.Get(); }
 
 void PlayerWeaponsHolder::StartShooting() {
     for (const auto& weapon : _automaticWeapons)

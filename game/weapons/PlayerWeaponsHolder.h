@@ -10,6 +10,7 @@
 namespace lf {
 
 class Player;
+class RocketLauncher;
 class Weapon;
 
 // The robot's automatic weapons, started, stopped and aimed together. The
@@ -25,12 +26,14 @@ public:
     const std::vector<Ref<Weapon>>& AutomaticWeapons() const { return _automaticWeapons; }
     // The caller keeps index below Count; an unset entry reads null.
     Weapon* GetWeapon(std::size_t index) const;
+    lf::RocketLauncher* RocketLauncher() const;
 
     void StartShooting();
     void StopShooting();
 
 private:
     std::vector<Ref<Weapon>> _automaticWeapons;
+    Ref<lf::RocketLauncher> _rocketLauncher;
     Ref<Player> _player;
 };
 

@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/weapons/Machinegun.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
+#include "game/weapons/Rocketgun.h"
 #include "game/world/Enemy.h"
 #include "game/world/Monster.h"
 
@@ -142,7 +143,10 @@ void TargetDetector::UpdateGunsTarget() {
 
 void TargetDetector::ApplyClosestTarget(Weapon& weapon) {
     ITarget* target = GetClosestTarget(weapon.GetTransform().Position());
-    if (auto* gun = dynamic_cast<Machinegun*>(&weapon)) gun->SetTarget(target, _player.Get());
+    if (auto* gun = dynamic_cast<Machinegun*>(&weapon))
+        gun->SetTarget(target, _player.Get());
+    else if (auto* rockets = dynamic_cast<Rocketgun*>(&weapon))
+        rockets->SetTarget(target, _player.Get());
 }
 
 ITarget* TargetDetector::GetClosestTarget(Vector3 weaponPosition) const {

@@ -9,8 +9,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
 #include "game/garage/GarageSceneFixture.h"
 #include "game/player/AttackMover.h"
@@ -26,6 +29,7 @@
 #include "game/weapons/AimShooting.h"
 #include "game/weapons/Attacker.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
+#include "game/weapons/RocketLauncher.h"
 #include "game/weapons/Weapon.h"
 #include "game/world/Enemy.h"
 
@@ -266,6 +270,49 @@ TEST_F(RunScenario, TheRobotMeetsSoldiersAndATankKillsThemAndIsPaidTheirAwards) 
     const float stoppedAt = Where().z;
     Frames(60);
     EXPECT_GT(Where().z, stoppedAt + 3);
+}
+
+// The rocket button on level 1's run screen, tapped like a player: the rocket
+// goes after the nearer of two soldiers standing close and its blast kills
+// both in one frame; the ring fills over the reload, in which a tap does nothing.
+TEST_F(RunScenario, ARocketFromItsButtonKillsTwoSoldiersWithItsSplash) {
+    DressAndStart(1);
+    for (Weapon* gun : WornGuns()) gun->GetGameObject().SetActive(false);  // only the rocket kills
+    auto soldier = engine.Get<AssetLibrary>().LoadTemplate("templates/enemies/soldier.json");
+    ASSERT_TRUE(soldier) << soldier.Error();
+    const float z = Where().z + 8;
+    Enemy& near = *Instantiate(*soldier.Value()->root, {-0.8f, 0, z}, Quaternion::Euler(0, 180, 0))
+                       .GetComponent<Enemy>();
+    Enemy& far = *Instantiate(*soldier.Value()->root, {1.2f, 0, z + 2}, Quaternion::Euler(0, 180, 0))
+                      .GetComponent<Enemy>();
+    Frames(2);
+    ASSERT_EQ(near.Target(), &Robot());  // both seen
+    ASSERT_EQ(far.Target(), &Robot());
+    const int money = TheWallet().Money();
+    int frame = 0;
+    std::vector<int> deaths;
+    for (Enemy* e : {&near, &far}) e->Died.Subscribe([&](IDamageable&) { deaths.push_back(frame); });
+    RocketLauncher& launcher = *Get<PlayerWeaponsHolder>().RocketLauncher();
+    int shots = 0;
+    launcher.Shooted().Subscribe([&] { ++shots; });
+
+    GameObject& button = Object("LevelScreens/RunScreen/RocketButton");
+    Tap(button);
+    ASSERT_EQ(shots, 1);
+    const Image& ring = *Object("LevelScreens/RunScreen/RocketButton/Ring").GetComponent<Image>();
+    EXPECT_LT(ring.FillAmount(), 0.1f);
+    while (deaths.size() < 2 && ++frame < 120) Frames(1);
+    ASSERT_EQ(deaths.size(), 2u);
+    EXPECT_EQ(deaths[0], deaths[1]);  // one blast
+    EXPECT_EQ(TheWallet().Money(), money + 15 + 15);
+    EXPECT_NE(ActiveScene().Find("RocketExplosion"), nullptr);
+
+    Tap(button);  // still reloading
+    EXPECT_EQ(shots, 1);
+    Frames(4 * 60);
+    EXPECT_FLOAT_EQ(ring.FillAmount(), 1);
+    Tap(button);
+    EXPECT_EQ(shots, 2);
 }
 
 }  // namespace
