@@ -20,7 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 
 namespace {
 

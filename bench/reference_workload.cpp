@@ -35,7 +35,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 
 namespace lf {
 

@@ -33,7 +33,8 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
 
-    // Same rotation within float noise, like Unity; q and -q compare unequal.
+    // Same rotation within float noise (their dot product within 1e-6 of 1);
+    // q and -q compare unequal.
     friend constexpr bool operator==(Quaternion a, Quaternion b) {
         return Dot(a, b) > 1.0f - 1e-6f;
     }

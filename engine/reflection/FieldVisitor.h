@@ -26,12 +26,15 @@ using OperationArg = std::variant<std::monostate, bool, float, std::string>;
 
 // Authoring clamps: a value read from a file is clamped into its range.
 struct Min {
+    constexpr explicit Min(double v) : value(v) {}
     double value;
 };
 struct Max {
+    constexpr explicit Max(double v) : value(v) {}
     double value;
 };
 struct Range {
+    constexpr Range(double lo, double hi) : min(lo), max(hi) {}
     double min, max;
 };
 

@@ -6,11 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Layers.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/JsonFieldReader.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/PhysicsFile.h"
 #include "engine/scene/TreeCopier.h"
 
 namespace lf {
@@ -42,6 +43,8 @@ bool ReadVector(LoadContext& ctx, const FieldPlace& place, const json& node, con
 }
 
 }  // namespace
+
+ObjectBuilder::ObjectBuilder(LoadContext& ctx) : _ctx(ctx) { PhysicsFile::Provide(ctx.engine); }
 
 GameObject* ObjectBuilder::Build(Scene& scene, const json& node, Transform* parent,
                                  const std::string& idPrefix) {

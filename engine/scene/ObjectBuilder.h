@@ -15,7 +15,8 @@ class Transform;
 // wakes). Used for scene files and template files alike.
 class ObjectBuilder {
 public:
-    explicit ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {}
+    // Gives the engine its physics layers and settings first (PhysicsFile).
+    explicit ObjectBuilder(LoadContext& ctx);
 
     // One object (or a placed template) with its children; null on failure.
     GameObject* Build(Scene& scene, const nlohmann::json& node, Transform* parent,

@@ -27,7 +27,8 @@ GameObject& CopyStructure(const GameObject& source, Scene& scene, Transform* par
     remap[const_cast<Transform*>(&st)] = &ct;
     for (const auto& c : source.Components()) {
         if (c.get() == &st) continue;
-        const ComponentType* type = TypeRegistry::Global().FindComponent(typeid(*c));
+        const Component& component = *c;
+        const ComponentType* type = TypeRegistry::Global().FindComponent(typeid(component));
         if (!type || !type->create) {
             scene.GetEngine().GetLog().Write("cannot copy component \"" + std::string(c->TypeName()) +
                                              "\" of \"" + source.Path() + "\": not registered");

@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 
 namespace lf::test {
 

@@ -158,7 +158,7 @@ TEST_F(RobotBuilderTest, WearingAHeadSwitchesOnItsOneGunOnly) {
 TEST_F(RobotBuilderTest, ChoosingLimbsInTheShopsRaisesTheEventOfTheirKind) {
     Store().SetInt(Wallet::BALANCE, 1000);
     const Counts& c = *CountEvents();
-    const auto choose = [this](ChooseLimbButton& button) {
+    const auto choose = [](ChooseLimbButton& button) {
         button.Open();
         button.LimbShop()->LimbViews().at(0)->SellButton()->Click();
     };
