@@ -12,6 +12,10 @@ namespace lf {
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 
+    // Written out, so Quaternion(x, y, z, w) works with every compiler.
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
 
     static constexpr float Dot(Quaternion a, Quaternion b) {
