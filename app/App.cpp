@@ -355,7 +355,8 @@ bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
     for (const DrawnRenderer& r : renderers) {
         out.BeginObject().Key("path").Value(r.path).Key("shape").Value(r.shape);
         ImageRect(out.Key("rect"), r.screenRect, height);
-        Numbers(out.Key("center"), {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y});
+        Numbers(out.Key("center"),
+                {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y});
         Rgba(out.Key("color"), r.color);
         out.Key("onScreen").Value(r.onScreen).EndObject();
     }

@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletBackend.h"
 
 namespace lf {
@@ -27,8 +27,7 @@ float Damping(float drag, float dt) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : PhysicsWorld(engine, engine.Get<PhysicsSettings>()) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : PhysicsWorld(engine, engine.Get<PhysicsSettings>()) {}
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : _engine(engine),

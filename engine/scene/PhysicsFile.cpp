@@ -104,7 +104,8 @@ void PhysicsFile::Provide(Engine& engine) {
     auto settings = Load(path, engine.Get<Layers>());
     if (!settings)
         engine.GetLog().Write(settings.Error() + "; every layer collides with every layer");
-    engine.Provide(std::make_unique<PhysicsSettings>(settings ? settings.Value() : PhysicsSettings()));
+    engine.Provide(
+        std::make_unique<PhysicsSettings>(settings ? settings.Value() : PhysicsSettings()));
 }
 
 }  // namespace lf

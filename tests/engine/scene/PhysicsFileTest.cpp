@@ -70,8 +70,9 @@ TEST(PhysicsFileTest, TheShippedFileLoads) {
 // The loader hands the file's layers and settings to the world its colliders make.
 TEST(PhysicsFileTest, LoadingAScenePutsTheFileIntoThePhysicsWorld) {
     test::TempContent content;
-    content.Write("physics.json",
-                  R"({"layers": ["Default", "Enemy"], "ignore": [["Enemy", "Enemy"]], "gravity": [0, -3, 0]})");
+    content.Write(
+        "physics.json",
+        R"({"layers": ["Default", "Enemy"], "ignore": [["Enemy", "Enemy"]], "gravity": [0, -3, 0]})");
     content.Write("scenes/x.json", R"({"objects": [{"name": "Crate", "layer": "Enemy"}]})");
     Engine engine(EngineOptions{content.Root(), 1, false});
     auto scene = SceneLoader(engine).LoadScene("scenes/x.json");
