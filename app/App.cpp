@@ -103,8 +103,12 @@ bool App::StartEngine(int width, int height, std::string& error) {
 
     // Progress first: the boot scene reads it while it loads.
     const std::string save = _options.savePath.empty() ? DefaultProgressPath() : _options.savePath;
-    engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
-    engine.Provide(AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog()));
+    const KeyValueStore& store = engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
+    // Nothing goes beside a save path that could not be used (a device, a folder,
+    // ":memory:"); the analytics bookkeeping is in memory with the progress anyway.
+    engine.Provide(store.IsPersistent()
+                       ? AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog())
+                       : AnalyticsClient::InMemory(engine.GetLog()));
     engine.Get<Screen>().SetSize(width, height);
     engine.Get<Input>();
 

@@ -55,6 +55,8 @@ void KeyValueStore::DeleteAll() { _backend->EraseAll(); }
 
 bool KeyValueStore::IsPersistent() const { return _backend->IsPersistent(); }
 
+void KeyValueStore::OnFrameEnd() { _backend->Retry(); }
+
 std::string DefaultProgressPath() {
     // The XDG rules ignore a relative data folder.
     const char* data = std::getenv("XDG_DATA_HOME");

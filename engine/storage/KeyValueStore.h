@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoreBackend.h"
 
@@ -11,21 +12,23 @@ namespace lf {
 
 // The persistent key-value store for saved progress. A key holds one value with
 // its kind: reading a key as the other kind gives the default, writing the other
-// kind replaces it.
-class KeyValueStore {
+// kind replaces it. As an engine service it retries, once a frame, writes its file
+// could not take when they were made.
+class KeyValueStore final : public EngineService {
 public:
     // A store in memory, gone at the end of the run.
     KeyValueStore();
     explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);
-    ~KeyValueStore();
+    ~KeyValueStore() override;
     // A moved-from store may only be assigned to or destroyed.
     KeyValueStore(KeyValueStore&&) noexcept;
     KeyValueStore& operator=(KeyValueStore&&) noexcept;
 
     static std::unique_ptr<KeyValueStore> InMemory();
-    // The store in an SQLite file, its folders created as needed. A file that is not
-    // a readable store is moved aside and the store starts empty; if no file can be
-    // used the store lives in memory. Either way one log line says so.
+    // The store in an SQLite file, its folders created as needed. A regular file that
+    // is not a readable store is moved aside and the store starts empty; if the path
+    // cannot be used (a folder, a device, no permission, ":memory:") the store lives
+    // in memory and the path is left alone. Either way one log line says so.
     static std::unique_ptr<KeyValueStore> OpenFile(const std::string& path, Log& log);
 
     int GetInt(std::string_view key, int defaultValue) const;
@@ -38,6 +41,8 @@ public:
 
     // False when the values will not outlive this run.
     bool IsPersistent() const;
+
+    void OnFrameEnd() override;
 
 private:
     std::unique_ptr<StoreBackend> _backend;

@@ -24,13 +24,13 @@ struct Attempt {
     bool broken = false;
 };
 
+// Only what the file holds: a file we may not open, or cannot read from the disk, is
+// not broken and must stay where it is.
 bool IsContentError(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
             return true;
         default:
             return false;
@@ -40,6 +40,28 @@ bool IsContentError(int rc) {
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+// Why nothing but a regular file (or nothing yet) may stand at path; empty when it may.
+std::string NotAFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    switch (status.type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular:
+            return {};
+        case fs::file_type::directory:
+            return "it is a folder";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "it is a device";
+        case fs::file_type::fifo:
+            return "it is a pipe";
+        case fs::file_type::socket:
+            return "it is a socket";
+        default:
+            return ec ? ec.message() : "it is not a regular file";
+    }
 }
 
 bool Exists(const std::string& path) {
@@ -124,7 +146,9 @@ Attempt TryOpen(const std::string& path, const SqliteSchema& schema, SqliteSync 
     sqlite3* raw = nullptr;
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    const int openRc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    // SQLite reads a name starting "file:" as a URI with options; ours is only ever a path.
+    const std::string name = fs::path(path).is_absolute() ? path : "./" + path;
+    const int openRc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     // Owns the handle from here on, also when the open failed.
     auto db = std::make_unique<SqliteDatabase>(raw);
     auto fail = [&](int rc) {
@@ -135,8 +159,10 @@ Attempt TryOpen(const std::string& path, const SqliteSchema& schema, SqliteSync 
     };
     if (openRc != SQLITE_OK) {
         Attempt attempt = fail(openRc);
-        // A path we cannot even open is only the file's fault if there is a file.
-        attempt.broken = attempt.broken && IsRegularFile(path);
+        // "unable to open database file" alone does not say that it was a permission.
+        if (const int error = raw != nullptr ? sqlite3_system_errno(raw) : 0; error != 0) {
+            attempt.reason += ": " + std::generic_category().message(error);
+        }
         return attempt;
     }
     if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, "the file is read-only", false};
@@ -195,6 +221,11 @@ std::string MoveAside(const std::string& path, std::string& reason) {
          ++n) {
         target = base + "-" + std::to_string(n);
     }
+    // Checked again at the last moment: a device or folder is never renamed.
+    if (!IsRegularFile(path)) {
+        reason = "it is not a regular file";
+        return {};
+    }
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -202,7 +233,7 @@ std::string MoveAside(const std::string& path, std::string& reason) {
         return {};
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
+        if (IsRegularFile(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
     }
     return target;
 }
@@ -234,17 +265,25 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenFile(const std::string& path
     const std::string name(what);
     const std::string shown = path.empty() ? "(no path)" : path;
     auto giveUp = [&](const std::string& reason) {
-        log.Write(OneLine(name + ": " + shown + " could not be used (" + reason +
-                          "); keeping data in memory for this run"));
+        log.Write(OneLine(name + ": cannot use " + shown + " (" + reason +
+                          "); left it as it is, keeping data in memory for this run"));
         return nullptr;
     };
     if (path.empty()) return giveUp("no file name given");
+    if (path == ":memory:") {
+        log.Write(name + ": \":memory:\" keeps data in memory for this run; it cannot be saved");
+        return nullptr;
+    }
 
     std::vector<std::string> expectedLayout;
     const auto reference = OpenMemory(schema);
     if (!reference || ReadLayout(reference->Handle(), expectedLayout) != SQLITE_OK) {
         return giveUp("SQLite cannot set up the tables");
     }
+
+    // Looked at before SQLite opens anything: opening a pipe would block, and a device
+    // would get journal files made beside it.
+    if (const std::string why = NotAFile(path); !why.empty()) return giveUp(why);
 
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
@@ -273,6 +312,8 @@ SqliteDatabase::~SqliteDatabase() {
     // v2 defers the close until every statement is finalised.
     if (_db != nullptr) sqlite3_close_v2(_db);
 }
+
+void SqliteDatabase::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(_db, milliseconds); }
 
 bool SqliteDatabase::Execute(const char* sql) {
     return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

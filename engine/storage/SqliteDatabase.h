@@ -29,10 +29,12 @@ public:
     // A database that lives in memory only; nullptr if SQLite cannot make one.
     static std::unique_ptr<SqliteDatabase> OpenMemory(const SqliteSchema& schema);
 
-    // Opens or creates the file at path (and its parent folders) in WAL mode. A file
-    // that cannot be read as this schema is renamed aside (never deleted) and a fresh
-    // one starts in its place; one log line says where it went. Returns nullptr, with
-    // one log line, when no file can be used at all; `what` names the file in the log.
+    // Opens or creates the file at path (and its parent folders) in WAL mode. A regular
+    // file that opens but is not this schema is renamed aside (never deleted) and a
+    // fresh one starts in its place; one log line says where it went. Returns nullptr,
+    // with one log line, when no file can be used: a folder, device, pipe or socket at
+    // path, a file we may not open or write, a lock held too long. Such a path is left
+    // as it is. `what` names the file in the log.
     static std::unique_ptr<SqliteDatabase> OpenFile(const std::string& path,
                                                     const SqliteSchema& schema, SqliteSync sync,
                                                     Log& log, std::string_view what);
@@ -44,6 +46,8 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     sqlite3* Handle() const { return _db; }
+    // How long a statement waits for another connection's lock before it fails.
+    void SetBusyTimeout(int milliseconds);
     // Runs fixed statement text (no values in it); false on failure.
     bool Execute(const char* sql);
     std::string LastError() const;

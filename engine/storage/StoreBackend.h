@@ -24,6 +24,8 @@ public:
     virtual void EraseAll() = 0;
     // False for a store that is gone when the game ends.
     virtual bool IsPersistent() const = 0;
+    // Once a frame: another go at changes the file could not take yet.
+    virtual void Retry() {}
 };
 
 }  // namespace lf

@@ -1,11 +1,27 @@
 #include "game/garage/ChooseLimbButton.h"
 
+#include <array>
+#include <cstddef>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/NotImplemented.h"
+#include "engine/core/TypeNames.h"
 #include "engine/ui/Button.h"
 #include "game/garage/LimbShop.h"
 
 namespace lf {
 
 LF_REGISTER_COMPONENT(ChooseLimbButton);
+
+namespace {
+
+// Which kinds the builder may lock, by LimbType: the leg shop is always open.
+constexpr std::array<bool, 4> kLockable{true, true, true, false};
+
+}  // namespace
+
+ChooseLimbButton::~ChooseLimbButton() = default;
 
 void ChooseLimbButton::Fields(FieldVisitor& f) {
     f("Shop", _shop);
@@ -33,25 +49,34 @@ void ChooseLimbButton::OnDisable() {
     if (_shop) _shop->LimbSelected.Unsubscribe(this, &ChooseLimbButton::OnShopLimbSelected);
 }
 
-void ChooseLimbButton::ShowLock() {
-    if (_lockPanel) _lockPanel->SetActive(true);
-    if (_button) _button->SetInteractable(false);
+void ChooseLimbButton::SubscribeOpened(const OpenedHandler& handler) { Opened.Subscribe(handler); }
+
+void ChooseLimbButton::UnsubscribeOpened(const OpenedHandler& handler) {
+    Opened.Unsubscribe(handler);
 }
 
-void ChooseLimbButton::HideLock() {
-    if (_lockPanel) _lockPanel->SetActive(false);
-    if (_button) _button->SetInteractable(true);
-}
+void ChooseLimbButton::Lock() { SetLocked(true, "Lock"); }
 
-void ChooseLimbButton::OpenWith(const Event<lf::LimbShop&, ChooseLimbButton&>& opened) {
+void ChooseLimbButton::Unlock() { SetLocked(false, "Unlock"); }
+
+void ChooseLimbButton::Open() {
     if (!_shop) return;
     // Raised first, so the holder closes the old shop before this one shows.
-    opened.Raise(*_shop, *this);
+    Opened.Raise(*_shop, *this);
     _shop->GetGameObject().SetActive(true);
 }
 
-void ChooseLimbButton::CloseShop() {
+void ChooseLimbButton::OnButtonClick() { Open(); }
+
+void ChooseLimbButton::Close() {
     if (_shop) _shop->GetGameObject().SetActive(false);
+}
+
+void ChooseLimbButton::SetLocked(bool locked, const char* operation) {
+    if (!kLockable[static_cast<std::size_t>(_type)])
+        throw NotImplemented(std::string(TypeNames::Of(typeid(*this))) + "::" + operation);
+    if (_lockPanel) _lockPanel->SetActive(locked);
+    if (_button) _button->SetInteractable(!locked);
 }
 
 void ChooseLimbButton::OnShopLimbSelected() { LimbSelected.Raise(*this); }

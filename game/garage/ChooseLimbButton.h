@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "game/garage/LimbType.h"
 
 namespace lf {
 
@@ -13,7 +14,8 @@ class Button;
 class LimbShop;
 
 // A garage button that opens one limb shop. The builder locks and unlocks
-// the buttons; each kind keeps its own Opened event.
+// the buttons. The four kinds differ only in the limb type they stand for,
+// so every operation lives here and reads the kind's row by that type.
 class ChooseLimbButton : public Behaviour {
 public:
     using OpenedHandler = Delegate<lf::LimbShop&, ChooseLimbButton&>;
@@ -27,28 +29,34 @@ public:
     lf::LimbShop* LimbShop() const;
     lf::Button* GetButton() const;
     GameObject* LockPanel() const { return _lockPanel.Get(); }
+    // The type of limb whose shop this button opens: which kind it is.
+    LimbType Type() const { return _type; }
 
-    virtual void SubscribeOpened(const OpenedHandler& handler) = 0;
-    virtual void UnsubscribeOpened(const OpenedHandler& handler) = 0;
-    virtual void Lock() = 0;
-    virtual void Unlock() = 0;
-    virtual void Open() = 0;
-    virtual void OnButtonClick() = 0;
-    virtual void Close() = 0;
+    virtual void SubscribeOpened(const OpenedHandler& handler);
+    virtual void UnsubscribeOpened(const OpenedHandler& handler);
+    // Not supported by the leg button, which nothing locks.
+    virtual void Lock();
+    virtual void Unlock();
+    virtual void Open();
+    virtual void OnButtonClick();
+    virtual void Close();
 
     // Raised with the button itself when its shop reports a newly chosen limb.
     Event<ChooseLimbButton&> LimbSelected;
+    // The shop and the button, raised before the shop is shown.
+    Event<lf::LimbShop&, ChooseLimbButton&> Opened;
+
+    // Abstract: only the four kinds are placed in a scene.
+    ~ChooseLimbButton() override = 0;
 
 protected:
-    // What the kinds share, so each override stays one line.
-    void ShowLock();
-    void HideLock();
-    void OpenWith(const Event<lf::LimbShop&, ChooseLimbButton&>& opened);
-    void CloseShop();
+    explicit ChooseLimbButton(LimbType type) : _type(type) {}
 
 private:
+    void SetLocked(bool locked, const char* operation);
     void OnShopLimbSelected();
 
+    LimbType _type;
     Ref<lf::LimbShop> _shop;
     Ref<lf::Button> _button;
     Ref<GameObject> _lockPanel;

@@ -30,12 +30,14 @@ void LimbShop::Fields(FieldVisitor& f) {
 void LimbShop::Operations(OperationList<LimbShop>& ops) { ops("CloseShop", &LimbShop::CloseShop); }
 
 void LimbShop::Awake() {
-    Transform* container = _itemContainer ? &_itemContainer->GetTransform() : &GetTransform();
     const KeyValueStore& store = Store();
-    // One slot per entry even when an entry or the template is missing, so
-    // item i keeps showing limb i; a missing piece only leaves its item out.
+    // One slot per entry even when an entry, the template or the container
+    // is missing, so item i keeps showing limb i; a missing piece only leaves
+    // its items out.
     for (const auto& limb : _limbs) {
-        GameObject* item = _template ? Instantiate(_template, container) : nullptr;
+        GameObject* item = _template && _itemContainer
+                               ? Instantiate(_template, &_itemContainer->GetTransform())
+                               : nullptr;
         LimbView* view = item ? item->GetComponent<LimbView>() : nullptr;
         if (auto* rect = item ? item->GetComponent<RectTransform>() : nullptr)
             rect->SetAnchoredPosition(rect->AnchoredPosition() +
@@ -69,9 +71,10 @@ bool LimbShop::IsArmSelected() const { return _robotBuilder && _robotBuilder->Is
 void LimbShop::OnMoneyChanged(int) { UpdateFlicker(); }
 
 void LimbShop::OnLimbButtonClick(const Limb& limb, LimbView& view) {
-    if (!_wallet || !_player || !_robotBuilder) return;
     KeyValueStore& store = Store();
-    if (!limb.IsBuyed(store) && limb.Price() <= _wallet->Money()) {
+    // Each step needs only its own reference: buying the wallet, the
+    // statistics the robot, wearing the builder.
+    if (!limb.IsBuyed(store) && CanAfford(limb)) {
         _wallet->BuyLimb(limb, limb.Price());
         limb.Buy(store);
         view.Unlock();
@@ -81,19 +84,21 @@ void LimbShop::OnLimbButtonClick(const Limb& limb, LimbView& view) {
         view.StopFlicker();
     }
     if (limb.IsBuyed(store)) {
-        Health& health = _player->Health();
+        Player* player = _player.Get();
         if (_currentLimb) {
-            health.RemoveHealth(_currentLimb->Health());
+            if (player) player->Health().RemoveHealth(_currentLimb->Health());
             _currentLimb->Unselecte(store);
-            if (_currentLimb->Type() != LimbType::LEG)
-                _player->RemoveAttackForce(_currentLimb->SpecificationValue());
+            if (player && _currentLimb->Type() != LimbType::LEG)
+                player->RemoveAttackForce(_currentLimb->SpecificationValue());
         }
-        health.AddHealth(limb.Health());
-        if (limb.Type() == LimbType::LEG)
-            _player->LoadSpeed(limb.SpecificationValue());
-        else
-            _player->AddAttackForce(limb.SpecificationValue());
-        _robotBuilder->SelectLimb(limb, IndexOf(limb));
+        if (player) {
+            player->Health().AddHealth(limb.Health());
+            if (limb.Type() == LimbType::LEG)
+                player->LoadSpeed(limb.SpecificationValue());
+            else
+                player->AddAttackForce(limb.SpecificationValue());
+        }
+        if (_robotBuilder) _robotBuilder->SelectLimb(limb, IndexOf(limb));
         if (&limb != _currentLimb) {
             _currentLimb = &limb;
             LimbSelected.Raise();
@@ -103,9 +108,7 @@ void LimbShop::OnLimbButtonClick(const Limb& limb, LimbView& view) {
 }
 
 void LimbShop::UpdateFlicker() {
-    if (!_wallet) return;
     const KeyValueStore& store = Store();
-    const int money = _wallet->Money();
     const int n = static_cast<int>(std::min(_limbs.size(), _limbViews.size()));
     for (int i = n - 1; i >= 0; --i) {
         if (!_limbs[static_cast<std::size_t>(i)]) continue;
@@ -117,12 +120,16 @@ void LimbShop::UpdateFlicker() {
             return;
         }
         if (LimbView* view = _limbViews[static_cast<std::size_t>(i)].Get()) {
-            if (limb.Price() <= money)
+            if (CanAfford(limb))
                 view->Flicker();
             else
                 view->StopFlicker();
         }
     }
+}
+
+bool LimbShop::CanAfford(const Limb& limb) const {
+    return _wallet && limb.Price() <= _wallet->Money();
 }
 
 int LimbShop::IndexOf(const Limb& limb) const {

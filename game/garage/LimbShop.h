@@ -47,6 +47,8 @@ private:
     void OnMoneyChanged(int money);
     void OnLimbButtonClick(const Limb& limb, LimbView& view);
     void UpdateFlicker();
+    // Without a wallet nothing can be bought, so nothing is affordable.
+    bool CanAfford(const Limb& limb) const;
     // The last position of the limb in _limbs; throws std::invalid_argument
     // for a limb the shop does not sell.
     int IndexOf(const Limb& limb) const;

@@ -24,10 +24,13 @@ void LimbShopsHolder::Awake() {
     const int level = _game ? _game->CurrentLevel() : 0;
     const LimbShop* headShop = _headButton ? _headButton->LimbShop() : nullptr;
     const LimbShop* armShop = _armButton ? _armButton->LimbShop() : nullptr;
-    if (level == _secondLevel && headShop && !headShop->IsHeadSelected()) {
-        OpenByItself(*_headButton);
-    } else if (level == _thirdLevel && armShop && !armShop->IsArmSelected()) {
-        OpenByItself(*_armButton);
+    // The level picks the branch; a missing button or shop then stops only
+    // the opening, never sends the level to the stored shop instead. The
+    // choice is read through the shop, so without one nothing reads as chosen.
+    if (level == _secondLevel && !(headShop && headShop->IsHeadSelected())) {
+        if (_headButton) OpenByItself(*_headButton);
+    } else if (level == _thirdLevel && !(armShop && armShop->IsArmSelected())) {
+        if (_armButton) OpenByItself(*_armButton);
     } else {
         const int stored = Store().GetInt(LAST_OPENED_SHOP_ID, _defaultIndex);
         // A number past the list (fewer shop buttons than when it was

@@ -1,25 +1,13 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "game/garage/MenuStatView.h"
 
 namespace lf {
 
-class Player;
-class Text;
-
 // Shows the robot's speed.
-class MenuSpeedView : public Behaviour {
+class MenuSpeedView final : public MenuStatView {
 public:
-    void Fields(FieldVisitor& f) override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnChanged(int value);
-
-    Ref<Player> _player;
-    Ref<Text> _speedText;
+    MenuSpeedView();
 };
 
 }  // namespace lf

@@ -1,17 +1,18 @@
 #include "game/garage/RobotBuilder.h"
 
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/garage/Arm.h"
-#include "game/garage/ArmButton.h"
 #include "game/garage/Body.h"
-#include "game/garage/BodyButton.h"
 #include "game/garage/ChooseLimbButton.h"
 #include "game/garage/Head.h"
-#include "game/garage/HeadButton.h"
 #include "game/garage/Leg.h"
-#include "game/garage/LegButton.h"
 #include "game/garage/Limb.h"
 #include "game/player/Player.h"
 
@@ -20,6 +21,33 @@ namespace lf {
 LF_REGISTER_COMPONENT(RobotBuilder);
 
 namespace {
+
+// What wearing a limb of each type means to the garage, by LimbType: the key
+// of its stored index, the kinds of shop button it unlocks (in this order)
+// and the builder event it raises (arms raise none).
+struct TypeRow {
+    const char* key;
+    std::vector<LimbType> unlocks;
+    Event<> RobotBuilder::*selected;
+};
+
+const TypeRow& RowOf(LimbType type) {
+    static const std::array<TypeRow, 4> rows{{
+        {RobotBuilder::HEAD_ID, {}, &RobotBuilder::HeadSelected},
+        {RobotBuilder::ARM_ID, {}, nullptr},
+        {RobotBuilder::BODY_ID, {LimbType::HEAD, LimbType::ARM}, &RobotBuilder::BodySelected},
+        {RobotBuilder::LEG_ID, {LimbType::BODY}, &RobotBuilder::LegSelected},
+    }};
+    return rows[static_cast<std::size_t>(type)];
+}
+
+// The step of putting a limb on that depends on its kind.
+void Fit(Head& head, Player*) { head.EnableHead(); }
+void Fit(Arm& arm, Player*) { arm.EnableArms(); }
+void Fit(Body& body, Player*) { body.EnebleGuns(); }
+void Fit(Leg& leg, Player* player) {
+    if (player) player->ChangeLeg(leg);
+}
 
 // Takes off every worn limb of one list.
 template <class T>
@@ -51,58 +79,28 @@ void RobotBuilder::OnDisable() {
 
 void RobotBuilder::Start() {
     for (const auto& button : _limbButtons)
-        if (button && !dynamic_cast<LegButton*>(button.Get())) button->Lock();
+        if (button && button->Type() != LimbType::LEG) button->Lock();
 
     const KeyValueStore& store = Store();
-    if (const int head = store.GetInt(HEAD_ID, _defaultIndex); head > _defaultIndex) {
-        if (Head* limb = At(_heads, head)) LoadLimb(*limb);
-        HeadSelected.Raise();
-    }
-    if (const int arm = store.GetInt(ARM_ID, _defaultIndex); arm > _defaultIndex) {
-        if (Arm* limb = At(_arms, arm)) LoadLimb(*limb);
-    }
-    if (const int body = store.GetInt(BODY_ID, _defaultIndex); body > _defaultIndex) {
-        if (Body* limb = At(_bodies, body)) LoadLimb(*limb);
-        UnlockAll<HeadButton>();
-        UnlockAll<ArmButton>();
-        BodySelected.Raise();
-    }
-    if (const int leg = store.GetInt(LEG_ID, _defaultIndex); leg > _defaultIndex) {
-        if (Leg* limb = At(_legs, leg)) LoadLimb(*limb);
-        UnlockAll<BodyButton>();
-        LegSelected.Raise();
+    // The unlocks and events follow from the stored index alone, worn or not.
+    for (const LimbType type : {LimbType::HEAD, LimbType::ARM, LimbType::BODY, LimbType::LEG}) {
+        const int index = store.GetInt(RowOf(type).key, _defaultIndex);
+        if (index <= _defaultIndex) continue;
+        WithList(type, [&](const auto& list) {
+            if (auto* limb = At(list, index)) LoadLimb(*limb);
+        });
+        Advance(type);
     }
 }
 
 void RobotBuilder::SelectLimb(const Limb& limb, int index) {
     KeyValueStore& store = Store();
     limb.Selecte(store);
-    PlayerLimb* worn = nullptr;
-    const char* key = nullptr;
-    switch (limb.Type()) {
-        case LimbType::HEAD:
-            key = HEAD_ID;
-            TakeOff(_heads);
-            worn = At(_heads, index);
-            break;
-        case LimbType::ARM:
-            key = ARM_ID;
-            TakeOff(_arms);
-            worn = At(_arms, index);
-            break;
-        case LimbType::BODY:
-            key = BODY_ID;
-            TakeOff(_bodies);
-            worn = At(_bodies, index);
-            break;
-        case LimbType::LEG:
-            key = LEG_ID;
-            TakeOff(_legs);
-            worn = At(_legs, index);
-            break;
-    }
-    if (worn) PutOn(*worn);
-    store.SetInt(key, index);
+    WithList(limb.Type(), [&](const auto& list) {
+        TakeOff(list);
+        if (auto* worn = At(list, index)) PutOn(*worn);
+    });
+    store.SetInt(RowOf(limb.Type()).key, index);
 }
 
 void RobotBuilder::TakeAdditionalWeapon(Component& weapon, int damage) {
@@ -118,45 +116,51 @@ bool RobotBuilder::IsArmSelected() const {
     return Store().GetInt(ARM_ID, _defaultIndex) > _defaultIndex;
 }
 
-void RobotBuilder::LoadLimb(PlayerLimb& limb) {
+template <class T>
+void RobotBuilder::LoadLimb(T& limb) {
     const Limb* entry = limb.Limb();
     if (!entry || !entry->IsSelect(Store())) return;
     PutOn(limb);
     if (!_player) return;
     _player->Health().AddHealth(entry->Health());
-    if (dynamic_cast<Leg*>(&limb))
+    if constexpr (std::is_same_v<T, Leg>)
         _player->LoadSpeed(entry->SpecificationValue());
     else
         _player->AddAttackForce(entry->SpecificationValue());
 }
 
-void RobotBuilder::PutOn(PlayerLimb& limb) {
-    if (auto* arm = dynamic_cast<Arm*>(&limb)) arm->EnableArms();
-    if (auto* head = dynamic_cast<Head*>(&limb)) head->EnableHead();
-    if (auto* body = dynamic_cast<Body*>(&limb)) body->EnebleGuns();
-    if (auto* leg = dynamic_cast<Leg*>(&limb))
-        if (_player) _player->ChangeLeg(*leg);
+template <class T>
+void RobotBuilder::PutOn(T& limb) {
+    Fit(limb, _player.Get());
     limb.MakeVisible();
     limb.GetGameObject().SetActive(true);
 }
 
-void RobotBuilder::OnLimbSelected(ChooseLimbButton& button) {
-    if (dynamic_cast<LegButton*>(&button)) {
-        UnlockAll<BodyButton>();
-        LegSelected.Raise();
-    } else if (dynamic_cast<BodyButton*>(&button)) {
-        UnlockAll<HeadButton>();
-        UnlockAll<ArmButton>();
-        BodySelected.Raise();
-    } else if (dynamic_cast<HeadButton*>(&button)) {
-        HeadSelected.Raise();
-    }
+void RobotBuilder::OnLimbSelected(ChooseLimbButton& button) { Advance(button.Type()); }
+
+void RobotBuilder::Advance(LimbType type) {
+    const TypeRow& row = RowOf(type);
+    for (const LimbType kind : row.unlocks) UnlockAll(kind);
+    if (row.selected) (this->*row.selected).Raise();
 }
 
-template <class Kind>
-void RobotBuilder::UnlockAll() {
+void RobotBuilder::UnlockAll(LimbType kind) {
     for (const auto& button : _limbButtons)
-        if (auto* kind = dynamic_cast<Kind*>(button.Get())) kind->Unlock();
+        if (button && button->Type() == kind) button->Unlock();
+}
+
+template <class Visit>
+void RobotBuilder::WithList(LimbType type, Visit&& visit) {
+    switch (type) {
+        case LimbType::HEAD:
+            return visit(_heads);
+        case LimbType::ARM:
+            return visit(_arms);
+        case LimbType::BODY:
+            return visit(_bodies);
+        case LimbType::LEG:
+            return visit(_legs);
+    }
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "game/garage/LimbType.h"
 
 namespace lf {
 
@@ -17,7 +18,6 @@ class KeyValueStore;
 class Leg;
 class Limb;
 class Player;
-class PlayerLimb;
 
 // Owns the worn set of limbs: dresses the robot from the store on the first
 // frame, swaps limbs for the shops and unlocks the shop buttons in the order
@@ -51,11 +51,17 @@ public:
 private:
     static constexpr int _defaultIndex = -1;
 
-    void LoadLimb(PlayerLimb& limb);
-    void PutOn(PlayerLimb& limb);
+    template <class T>
+    void LoadLimb(T& limb);
+    template <class T>
+    void PutOn(T& limb);
     void OnLimbSelected(ChooseLimbButton& button);
-    template <class Kind>
-    void UnlockAll();
+    // The unlock chain: what a newly worn limb of the type unlocks and raises.
+    void Advance(LimbType type);
+    void UnlockAll(LimbType kind);
+    // Calls visit with the builder's list of the type's limb components.
+    template <class Visit>
+    void WithList(LimbType type, Visit&& visit);
     // The element at a stored index, or null when the index has fallen out of
     // the list (a catalogue that shrank).
     template <class T>

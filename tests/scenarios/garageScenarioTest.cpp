@@ -35,7 +35,7 @@ TEST_F(GarageScenario, ANewPlayerDressesTheRobotBuysAHeadAndFindsItAgainAfterARe
     EXPECT_TRUE(IsWorn("Leg_1"));
     EXPECT_EQ(Robot().Speed(), 10);
     EXPECT_EQ(Robot().Health().Value(), 40);
-    EXPECT_EQ(Store().GetInt(RobotBuilder::LEG_ID, -1), 0);
+    EXPECT_EQ(Store().GetInt("LegID", -1), 0);
     EXPECT_TRUE(ShopButton<BodyButton>().GetButton()->IsClickable());
     EXPECT_FALSE(ShopButton<HeadButton>().GetButton()->IsClickable());
     EXPECT_FALSE(BattleWidget().IsClickable());
@@ -66,20 +66,20 @@ TEST_F(GarageScenario, ANewPlayerDressesTheRobotBuysAHeadAndFindsItAgainAfterARe
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(IsWorn("Head_1"));
     EXPECT_EQ(Store().GetInt("Head_1", -1), -1);
-    EXPECT_EQ(Store().GetInt(RobotBuilder::HEAD_ID, -1), -1);
+    EXPECT_EQ(Store().GetInt("HeadID", -1), -1);
     EXPECT_EQ(Robot().Health().Value(), 140);
     EXPECT_EQ(Flickers<HeadButton>(), std::vector<bool>(5, false));
 
     // A level pays exactly the price; the purchase leaves 0.
     Robot().AddMoney(price);
-    EXPECT_EQ(Store().GetInt(Wallet::BALANCE, 0), price);
+    EXPECT_EQ(Store().GetInt("Balance", 0), price);
     EXPECT_EQ(Flickers<HeadButton>(), (std::vector<bool>{true, false, false, false, false}));
     events.clear();
     TapItem<HeadButton>(0);
     EXPECT_EQ(events, (std::vector<std::string>{"Bought Shop Head_1 " + std::to_string(price) +
                                                     " at " + std::to_string(price),
                                                 "MoneyChanged 0"}));
-    EXPECT_EQ(Store().GetInt(Wallet::BALANCE, -1), 0);
+    EXPECT_EQ(Store().GetInt("Balance", -1), 0);
     EXPECT_EQ(Store().GetInt("Head_1", -1), 1);
     EXPECT_TRUE(IsWorn("Head_1"));
     EXPECT_FALSE(Item<HeadButton>(0).IsFlickering());
@@ -106,7 +106,7 @@ TEST_F(GarageScenario, ANewPlayerDressesTheRobotBuysAHeadAndFindsItAgainAfterARe
 }
 
 TEST_F(GarageScenario, TheBattleButtonStartsTheLevel) {
-    Store().SetInt(RobotBuilder::BODY_ID, 0);
+    Store().SetInt("BodyID", 0);
     Store().SetInt("Body_1Select", 1);
     Load();
     int started = 0;

@@ -1,6 +1,6 @@
 // limbforge_app_check: the checks the app's CTest runs make on what the game left
 // behind (a progress file, a screenshot and its layout file). One line per problem;
-// exit 0 when all is well, 1 when not, 77 (skipped) when there is nothing to check yet.
+// exit 0 when all is well, 1 when not.
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,8 +16,6 @@
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
-
-constexpr int SKIPPED = 77;
 
 int Usage() {
     std::fputs(
@@ -82,23 +80,21 @@ int main(int argc, char** argv) {
         std::string error;
         if (!LoadShot(a[1], a[2], image, layout, error)) return Fail(error);
         const lf::check::PixelCheck check(image, *layout);
-        int failures = 0, missing = 0;
+        int failures = 0;
         for (std::size_t i = 3; i < a.size(); ++i) {
             std::string why;
             if (cmd == "widgets") {
                 why = check.Widget(a[i]);
             } else {
+                // A part missing from the picture fails like one drawn wrong.
                 bool none = false;
                 why = check.RenderersUnder(a[i], none);
-                if (none) ++missing;
             }
             if (!why.empty()) {
                 std::fprintf(stderr, "%s\n", why.c_str());
                 ++failures;
             }
         }
-        // Renderers the content has not got yet: skipped, not failed.
-        if (failures > 0 && failures == missing) return SKIPPED;
         return failures ? 1 : 0;
     }
     if ((cmd == "absent" || cmd == "present") && a.size() >= 3) {

@@ -27,7 +27,7 @@ protected:
 TEST_F(GameTest, FreshInstallPlaysLevelOneAndAWinWritesTwo) {
     EXPECT_EQ(game->CurrentLevel(), 1);
     game->WinGame();
-    EXPECT_EQ(Store().GetInt(Game::CURRENT_LEVEL_ID, 0), 2);
+    EXPECT_EQ(Store().GetInt("CurrentLevelID", 0), 2);
     game->WinGame();
     EXPECT_EQ(game->CurrentLevel(), 3);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
+#include <string>
 
 #include "game/core/LevelFixture.h"
 #include "game/core/SceneChanger.h"
@@ -11,6 +13,13 @@ namespace {
 struct Mapping {
     int total, min, max, level, buildIndex;
 };
+
+// "Total10Band4To10Level11": the case's inputs, so every name is its own.
+std::string Name(const Mapping& m) {
+    return "Total" + std::to_string(m.total) + "Band" + std::to_string(m.min) + "To" +
+           std::to_string(m.max) + "Level" + std::to_string(m.level);
+}
+void PrintTo(const Mapping& m, std::ostream* os) { *os << Name(m); }
 
 class SceneForLevel : public ::testing::TestWithParam<Mapping> {};
 
@@ -38,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SceneForLevel,
                              Mapping{10, 8, 5, 11, 8}, Mapping{10, 8, 5, 99, 8},
                              // Far beyond T: the closed form, without overflow.
                              Mapping{10, 4, 10, 1000000, 4 + (1000000 - 4) % 7},
-                             Mapping{10, 4, 10, INT_MAX, 4 + (INT_MAX - 4) % 7}));
+                             Mapping{10, 4, 10, INT_MAX, 4 + (INT_MAX - 4) % 7}),
+                         [](const auto& info) { return Name(info.param); });
 
 class SceneChangerLoad : public test::LevelFixture {};
 

@@ -38,6 +38,11 @@ protected:
     GarageSceneFixture() { engine.Provide(KeyValueStore::InMemory()); }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
+    // Wears a limb in the store as the shops leave it: index and selected flag.
+    void Wear(const char* indexKey, int index, const std::string& label) {
+        Store().SetInt(indexKey, index);
+        Store().SetInt(label + "Select", 1);
+    }
     Scene& ActiveScene() { return *engine.ActiveScene(); }
 
     // Loads a level scene and runs its first frame, so the robot is dressed.

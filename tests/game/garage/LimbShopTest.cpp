@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,10 +16,6 @@ namespace {
 
 class LimbShopTest : public test::GarageSceneFixture {
 protected:
-    void Wear(const char* key, int index, const std::string& label) {
-        Store().SetInt(key, index);
-        Store().SetInt(label + "Select", 1);
-    }
     // Clicks an item the way its sell button does.
     template <class Kind>
     void Click(int i) {
@@ -31,9 +28,11 @@ protected:
 };
 
 struct FlickerCase {
+    const char* name;
     int balance;
     std::set<std::string> bought;
     std::vector<bool> flickers;
+    friend void PrintTo(const FlickerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LimbShopFlickerTest : public LimbShopTest,
@@ -42,7 +41,7 @@ class LimbShopFlickerTest : public LimbShopTest,
 // Head prices: 100, 300, 800, 2000, 5000.
 TEST_P(LimbShopFlickerTest, OnlyAffordableLimbsAboveTheHighestBoughtOneFlicker) {
     const FlickerCase& c = GetParam();
-    Store().SetInt(Wallet::BALANCE, c.balance);
+    Store().SetInt("Balance", c.balance);
     for (const auto& label : c.bought) Store().SetInt(label, 1);
     Load();
     Open<HeadButton>();
@@ -51,12 +50,18 @@ TEST_P(LimbShopFlickerTest, OnlyAffordableLimbsAboveTheHighestBoughtOneFlicker) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LimbShopFlickerTest,
-    ::testing::Values(FlickerCase{0, {}, {false, false, false, false, false}},
-                      FlickerCase{99, {}, {false, false, false, false, false}},
-                      FlickerCase{300, {}, {true, true, false, false, false}},
-                      FlickerCase{900, {"Head_2"}, {false, false, true, false, false}},
-                      FlickerCase{10000, {"Head_1", "Head_3"}, {false, false, false, true, true}},
-                      FlickerCase{10000, {"Head_5"}, {false, false, false, false, false}}));
+    ::testing::Values(
+        FlickerCase{"NoMoney", 0, {}, {false, false, false, false, false}},
+        FlickerCase{"JustBelowTheCheapest", 99, {}, {false, false, false, false, false}},
+        FlickerCase{"TheTwoAffordable", 300, {}, {true, true, false, false, false}},
+        FlickerCase{"OnlyAboveTheBoughtOne", 900, {"Head_2"}, {false, false, true, false, false}},
+        FlickerCase{"OnlyAboveTheHighestBought",
+                    10000,
+                    {"Head_1", "Head_3"},
+                    {false, false, false, true, true}},
+        FlickerCase{
+            "NoneBelowTheTopBought", 10000, {"Head_5"}, {false, false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LimbShopTest, EarningMoneyUpdatesTheFlickerOfAnOpenShop) {
     Load();
@@ -69,7 +74,7 @@ TEST_F(LimbShopTest, EarningMoneyUpdatesTheFlickerOfAnOpenShop) {
 
 // The item's controller pulses its alpha while the flag is set.
 TEST_F(LimbShopTest, AFlickeringItemPulsesAndTheOthersStayStill) {
-    Store().SetInt(Wallet::BALANCE, 100);
+    Store().SetInt("Balance", 100);
     Load();
     Open<HeadButton>();
     float lowest[2] = {1, 1};
@@ -102,7 +107,7 @@ TEST_F(LimbShopTest, ItemsShowTheirLimbAndALockUntilBought) {
 }
 
 TEST_F(LimbShopTest, FirstLimbOfATypeTakesNothingOff) {
-    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
+    Wear("LegID", 0, "Leg_1");
     Load();
     Open<BodyButton>();
     int selected = 0;
@@ -116,8 +121,8 @@ TEST_F(LimbShopTest, FirstLimbOfATypeTakesNothingOff) {
 }
 
 TEST_F(LimbShopTest, ClickingTheWornLimbAgainChangesNothingAndRaisesNoSelection) {
-    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
-    Wear(RobotBuilder::BODY_ID, 1, "Body_2");
+    Wear("LegID", 0, "Leg_1");
+    Wear("BodyID", 1, "Body_2");
     Store().SetInt("Body_2", 1);
     Load();
     Open<BodyButton>();
@@ -135,12 +140,12 @@ TEST_F(LimbShopTest, ClickingTheWornLimbAgainChangesNothingAndRaisesNoSelection)
     EXPECT_EQ(visible, 1);  // the builder puts it on again
     EXPECT_TRUE(IsWorn("Body_2"));
     EXPECT_EQ(Store().GetInt("Body_2Select", 0), 1);
-    EXPECT_EQ(Store().GetInt(RobotBuilder::BODY_ID, -1), 1);
+    EXPECT_EQ(Store().GetInt("BodyID", -1), 1);
 }
 
 TEST_F(LimbShopTest, SwappingLegsReplacesSpeedAndHealthButNotAttack) {
-    Wear(RobotBuilder::LEG_ID, 0, "Leg_1");
-    Wear(RobotBuilder::BODY_ID, 0, "Body_1");
+    Wear("LegID", 0, "Leg_1");
+    Wear("BodyID", 0, "Body_1");
     Store().SetInt("Leg_3", 1);
     Load();
     Open<LegButton>();
@@ -157,16 +162,16 @@ TEST_F(LimbShopTest, SwappingLegsReplacesSpeedAndHealthButNotAttack) {
     EXPECT_TRUE(IsWorn("Leg_3"));
     EXPECT_EQ(Store().GetInt("Leg_1Select", 1), 0);
     EXPECT_EQ(Store().GetInt("Leg_3Select", 0), 1);
-    EXPECT_EQ(Store().GetInt(RobotBuilder::LEG_ID, -1), 2);
+    EXPECT_EQ(Store().GetInt("LegID", -1), 2);
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(ShopOf<LegButton>().CurrentLimb(), Item<LegButton>(2).Limb());
 }
 
 TEST_F(LimbShopTest, SwappingArmsTakesTheOldAttackOff) {
-    Wear(RobotBuilder::BODY_ID, 0, "Body_1");
-    Wear(RobotBuilder::ARM_ID, 0, "Arm_1");
+    Wear("BodyID", 0, "Body_1");
+    Wear("ArmID", 0, "Arm_1");
     Store().SetInt("Arm_1", 1);
-    Store().SetInt(Wallet::BALANCE, 400);
+    Store().SetInt("Balance", 400);
     Load();
     Open<ArmButton>();
     ASSERT_EQ(Robot().AttackForce(), 8 + 10);
@@ -177,7 +182,7 @@ TEST_F(LimbShopTest, SwappingArmsTakesTheOldAttackOff) {
 }
 
 TEST_F(LimbShopTest, AnUnaffordableClickChangesNothing) {
-    Store().SetInt(Wallet::BALANCE, 299);
+    Store().SetInt("Balance", 299);
     Load();
     Open<HeadButton>();
     int bought = 0;
@@ -193,7 +198,7 @@ TEST_F(LimbShopTest, AnUnaffordableClickChangesNothing) {
 }
 
 TEST_F(LimbShopTest, ABoughtItemStopsFlickeringEvenWhenStillAffordable) {
-    Store().SetInt(Wallet::BALANCE, 1000);
+    Store().SetInt("Balance", 1000);
     Load();
     Open<HeadButton>();
     ASSERT_TRUE(Item<HeadButton>(0).IsFlickering());
@@ -204,7 +209,7 @@ TEST_F(LimbShopTest, ABoughtItemStopsFlickeringEvenWhenStillAffordable) {
 }
 
 TEST_F(LimbShopTest, ShopWornLimbFollowsTheStoredFlagsAtCreation) {
-    Wear(RobotBuilder::HEAD_ID, 2, "Head_3");
+    Wear("HeadID", 2, "Head_3");
     Load();
     Open<HeadButton>();
     EXPECT_EQ(ShopOf<HeadButton>().CurrentLimb(), Item<HeadButton>(2).Limb());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/storage/KeyValueStore.h"
@@ -20,32 +23,40 @@ protected:
     KeyValueStore store;
 };
 
+constexpr int kAbsent = 1000;
+
+// The label is the stored key of the bought flag and the asset's file name.
 struct FlagCase {
-    const char* asset;
+    const char* label;
     int stored;  // kAbsent: no key
     bool bought;
 };
-constexpr int kAbsent = 1000;
+
+// "Body_1Stored0", "Leg_2Absent": the key and what it holds.
+std::string Name(const FlagCase& c) {
+    if (c.stored == kAbsent) return std::string(c.label) + "Absent";
+    return std::string(c.label) + "Stored" + (c.stored < 0 ? "Minus" : "") +
+           std::to_string(c.stored < 0 ? -c.stored : c.stored);
+}
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << Name(c); }
 
 class LimbFlagTest : public LimbTest, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(LimbFlagTest, OnlyOneCountsAndAnAbsentKeyReadsTheDefault) {
     const FlagCase c = GetParam();
-    const Limb& limb = Load(c.asset);
-    if (c.stored != kAbsent) store.SetInt(limb.Label(), c.stored);
+    const Limb& limb = Load(("limbs/" + std::string(c.label)).c_str());
+    if (c.stored != kAbsent) store.SetInt(c.label, c.stored);
     EXPECT_EQ(limb.IsBuyed(store), c.bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, LimbFlagTest,
-                         ::testing::Values(FlagCase{"limbs/Body_1", kAbsent, true},
-                                           FlagCase{"limbs/Leg_1", kAbsent, true},
-                                           FlagCase{"limbs/Head_1", kAbsent, false},
-                                           FlagCase{"limbs/Arm_1", kAbsent, false},
-                                           FlagCase{"limbs/Leg_2", kAbsent, false},
-                                           FlagCase{"limbs/Body_1", 0, false},
-                                           FlagCase{"limbs/Body_1", -1, false},
-                                           FlagCase{"limbs/Head_3", 1, true},
-                                           FlagCase{"limbs/Head_3", 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, LimbFlagTest,
+    ::testing::Values(FlagCase{"Body_1", kAbsent, true}, FlagCase{"Leg_1", kAbsent, true},
+                      FlagCase{"Head_1", kAbsent, false}, FlagCase{"Arm_1", kAbsent, false},
+                      FlagCase{"Leg_2", kAbsent, false}, FlagCase{"Body_1", 0, false},
+                      FlagCase{"Body_1", -1, false}, FlagCase{"Head_3", 1, true},
+                      FlagCase{"Head_3", 2, false}),
+    [](const auto& info) { return Name(info.param); });
 
 TEST_F(LimbTest, SelectedFlagIsTheLabelFollowedBySelectAndOnlyOneCounts) {
     const Limb& leg = Load("limbs/Leg_1");

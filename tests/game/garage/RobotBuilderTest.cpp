@@ -11,11 +11,6 @@ namespace {
 
 class RobotBuilderTest : public test::GarageSceneFixture {
 protected:
-    // Wears a limb in the store as the shops leave it: index and selected flag.
-    void Stored(const char* key, int index, const std::string& label) {
-        Store().SetInt(key, index);
-        Store().SetInt(label + "Select", 1);
-    }
     struct Counts {
         int head = 0, body = 0, leg = 0;
     };
@@ -47,10 +42,10 @@ TEST_F(RobotBuilderTest, EmptyStoreWearsNothingAndLocksAllButLegs) {
 }
 
 TEST_F(RobotBuilderTest, StoredSetDressesTheRobotWithTheSumOfItsLimbs) {
-    Stored(RobotBuilder::HEAD_ID, 1, "Head_2");
-    Stored(RobotBuilder::ARM_ID, 2, "Arm_3");
-    Stored(RobotBuilder::BODY_ID, 0, "Body_1");
-    Stored(RobotBuilder::LEG_ID, 4, "Leg_5");
+    Wear("HeadID", 1, "Head_2");
+    Wear("ArmID", 2, "Arm_3");
+    Wear("BodyID", 0, "Body_1");
+    Wear("LegID", 4, "Leg_5");
     const Counts& c = *CountEvents();
     EXPECT_EQ(c.head, 1);
     EXPECT_EQ(c.body, 1);
@@ -65,7 +60,7 @@ TEST_F(RobotBuilderTest, StoredSetDressesTheRobotWithTheSumOfItsLimbs) {
 }
 
 TEST_F(RobotBuilderTest, BodyWithoutLegsUnlocksHeadAndArmsButNotTheBody) {
-    Stored(RobotBuilder::BODY_ID, 0, "Body_1");
+    Wear("BodyID", 0, "Body_1");
     const Counts& c = *CountEvents();
     EXPECT_TRUE(IsWorn("Body_1"));
     EXPECT_EQ(c.body, 1);
@@ -80,9 +75,9 @@ TEST_F(RobotBuilderTest, BodyWithoutLegsUnlocksHeadAndArmsButNotTheBody) {
 class RobotBuilderFlagTest : public RobotBuilderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RobotBuilderFlagTest, StoredIndexWithoutTheSelectedFlagWearsNothingYetUnlocks) {
-    Store().SetInt(RobotBuilder::BODY_ID, 2);
+    Store().SetInt("BodyID", 2);
     Store().SetInt("Body_3Select", GetParam());
-    Store().SetInt(RobotBuilder::HEAD_ID, 0);
+    Store().SetInt("HeadID", 0);
     Store().SetInt("Head_1Select", GetParam());
     const Counts& c = *CountEvents();
     EXPECT_FALSE(IsWorn("Body_3"));
@@ -100,8 +95,8 @@ TEST_P(RobotBuilderFlagTest, StoredIndexWithoutTheSelectedFlagWearsNothingYetUnl
 INSTANTIATE_TEST_SUITE_P(NotOne, RobotBuilderFlagTest, ::testing::Values(-1, 0, 2));
 
 TEST_F(RobotBuilderTest, StoredIndexPastTheListWearsNothingAndDoesNotCrash) {
-    Store().SetInt(RobotBuilder::ARM_ID, 7);
-    Store().SetInt(RobotBuilder::LEG_ID, 5);
+    Store().SetInt("ArmID", 7);
+    Store().SetInt("LegID", 5);
     const Counts& c = *CountEvents();
     EXPECT_EQ(c.leg, 1);
     EXPECT_EQ(Robot().Speed(), 0);
@@ -109,7 +104,7 @@ TEST_F(RobotBuilderTest, StoredIndexPastTheListWearsNothingAndDoesNotCrash) {
 }
 
 TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
-    Stored(RobotBuilder::LEG_ID, 1, "Leg_2");
+    Wear("LegID", 1, "Leg_2");
     CountEvents();
     Leg* leg = Object("Robot/Leg_2").GetComponent<Leg>();
     int visible = 0, changed = 0;
@@ -119,12 +114,12 @@ TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
     EXPECT_TRUE(IsWorn("Leg_2"));
     EXPECT_EQ(visible, 1);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(Store().GetInt(RobotBuilder::LEG_ID, -1), 1);
+    EXPECT_EQ(Store().GetInt("LegID", -1), 1);
     EXPECT_EQ(Robot().Speed(), 13);  // statistics are the shop's business
 }
 
 TEST_F(RobotBuilderTest, WearingArmsSwitchesOnTheirGunsAndOffEveryOtherArmGun) {
-    Stored(RobotBuilder::ARM_ID, 0, "Arm_1");
+    Wear("ArmID", 0, "Arm_1");
     CountEvents();
     Arm* arm2 = Object("Robot/Arm_2").GetComponent<Arm>();
     // A stray gun of other arms left on, as a scene binding might leave it.
@@ -156,7 +151,7 @@ TEST_F(RobotBuilderTest, WearingAHeadSwitchesOnItsOneGunOnly) {
 
 // Each newly chosen limb reports through its button; arms raise nothing.
 TEST_F(RobotBuilderTest, ChoosingLimbsInTheShopsRaisesTheEventOfTheirKind) {
-    Store().SetInt(Wallet::BALANCE, 1000);
+    Store().SetInt("Balance", 1000);
     const Counts& c = *CountEvents();
     const auto choose = [](ChooseLimbButton& button) {
         button.Open();

@@ -25,13 +25,13 @@ TEST_F(WalletTest, ANewPlayerHasNothingAndTheFirstAwardIsStoredAtOnce) {
     TheWallet().MoneyChanged.Subscribe([&](int money) { changes.push_back(money); });
     Robot().AddMoney(25);
     Robot().AddMoney(5);
-    EXPECT_EQ(Store().GetInt(Wallet::BALANCE, 0), 30);
+    EXPECT_EQ(Store().GetInt("Balance", 0), 30);
     EXPECT_EQ(changes, (std::vector<int>{25, 30}));
     EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "30");
 }
 
 TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
-    Store().SetInt(Wallet::BALANCE, 500);
+    Store().SetInt("Balance", 500);
     Load();
     std::vector<std::string> bought;
     TheWallet().Bought.Subscribe([&](const std::string& type, const std::string& name, int price) {
@@ -48,18 +48,18 @@ TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
 // A change of the stored balance from outside (the reset tool) shows in
 // Money at once; the wallet's next change starts from what it loaded.
 TEST_F(WalletTest, AnOutsideChangeShowsInMoneyUntilTheWalletOverwritesIt) {
-    Store().SetInt(Wallet::BALANCE, 50);
+    Store().SetInt("Balance", 50);
     Load();
-    Store().SetInt(Wallet::BALANCE, 0);
+    Store().SetInt("Balance", 0);
     EXPECT_EQ(TheWallet().Money(), 0);
     Robot().AddMoney(10);
     EXPECT_EQ(TheWallet().Money(), 60);
 }
 
 TEST_F(WalletTest, ReadOutsFollowTheRobotIncludingDamage) {
-    Store().SetInt(RobotBuilder::BODY_ID, 0);
+    Store().SetInt("BodyID", 0);
     Store().SetInt("Body_1Select", 1);
-    Store().SetInt(RobotBuilder::LEG_ID, 1);
+    Store().SetInt("LegID", 1);
     Store().SetInt("Leg_2Select", 1);
     Load();
     EXPECT_EQ(Shown("GarageCanvas/Stats/Health/Value"), "160");

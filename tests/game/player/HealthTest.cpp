@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Case {
     std::function<void(Health&)> change;
     int value;
     std::vector<std::string> calls;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class HealthChange : public ::testing::TestWithParam<Case> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,11 @@ TEST_F(PlayerTest, StartLevelRecordsHealthThenMovesThenStarts) {
 }
 
 struct HitCase {
+    const char* name;
     int health;
     int damage;
     std::vector<std::string> calls;
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlayerHit : public PlayerTest, public ::testing::WithParamInterface<HitCase> {};
@@ -68,11 +71,15 @@ TEST_P(PlayerHit, ShakesFromThirtyAndDiesAtZero) {
     EXPECT_EQ(calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, PlayerHit,
-                         ::testing::Values(HitCase{100, 29, {}}, HitCase{100, 30, {"DamageTook"}},
-                                           HitCase{10, 29, {"Died"}},
-                                           HitCase{10, 30, {"DamageTook", "Died"}},
-                                           HitCase{10, 10, {"Died"}}, HitCase{0, 0, {"Died"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Damage, PlayerHit,
+    ::testing::Values(HitCase{"BelowThirtyOnlyHurts", 100, 29, {}},
+                      HitCase{"ThirtyShakes", 100, 30, {"DamageTook"}},
+                      HitCase{"KilledBelowThirty", 10, 29, {"Died"}},
+                      HitCase{"KilledByThirtyShakesFirst", 10, 30, {"DamageTook", "Died"}},
+                      HitCase{"ExactlyTheHealthKills", 10, 10, {"Died"}},
+                      HitCase{"NothingAtZeroStillDies", 0, 0, {"Died"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, EveryFurtherHitAtZeroDiesAgain) {
     player->Health().AddHealth(5);

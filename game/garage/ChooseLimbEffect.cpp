@@ -1,8 +1,8 @@
-#include "game/garage/СhooseLimbEffect.h"
+#include "game/garage/ChooseLimbEffect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "game/garage/LimbShop.h"
 
 namespace lf {

@@ -11,7 +11,9 @@ namespace lf {
 
 class LimbShop;
 
-// A burst at each of the shop's anchors whenever a new limb is chosen.
+// A burst at each of the shop's anchors whenever a new limb is chosen. The
+// class name starts with the Cyrillic Es (U+0421), as the level files spell
+// it; the file name is plain ASCII so every tool reads it.
 class СhooseLimbEffect : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;

@@ -1,0 +1,60 @@
+#include "game/garage/MenuStatView.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/reflection/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/player/Player.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(MenuStatView);
+
+namespace {
+
+// Each statistic's authored label field, its value and its change event.
+struct StatRow {
+    const char* textField;
+    int (*value)(const Player&);
+    Event<int>& (*changed)(Player&);
+};
+
+constexpr std::array<StatRow, 3> kStats{{
+    {"_healthText", [](const Player& p) { return p.Health().Value(); },
+     [](Player& p) -> Event<int>& { return p.Health().HealthChanged; }},
+    {"_attackForceText", [](const Player& p) { return p.AttackForce(); },
+     [](Player& p) -> Event<int>& { return p.AttackForceChanged; }},
+    {"_speedText", [](const Player& p) { return p.Speed(); },
+     [](Player& p) -> Event<int>& { return p.SpeedChanged; }},
+}};
+
+}  // namespace
+
+MenuStatView::~MenuStatView() = default;
+
+void MenuStatView::Fields(FieldVisitor& f) {
+    f("_player", _player);
+    f(kStats[static_cast<std::size_t>(_stat)].textField, _text);
+}
+
+void MenuStatView::OnEnable() {
+    if (!_player) return;
+    OnChanged(kStats[static_cast<std::size_t>(_stat)].value(*_player));
+    Changed().Subscribe(this, &MenuStatView::OnChanged);
+}
+
+void MenuStatView::OnDisable() {
+    if (_player) Changed().Unsubscribe(this, &MenuStatView::OnChanged);
+}
+
+void MenuStatView::OnChanged(int value) {
+    if (_text) _text->SetText(std::to_string(value));
+}
+
+Event<int>& MenuStatView::Changed() const {
+    return kStats[static_cast<std::size_t>(_stat)].changed(*_player);
+}
+
+}  // namespace lf
