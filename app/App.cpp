@@ -108,7 +108,8 @@ bool App::StartEngine(int width, int height, std::string& error) {
     // ":memory:"); the analytics bookkeeping is in memory with the progress anyway.
     engine.Provide(store.IsPersistent()
                        ? AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog())
-                       : AnalyticsClient::InMemory(engine.GetLog()));
+                       : AnalyticsClient::InMemory(engine.GetLog()))
+        .SetEndpoint(AnalyticsClient::EndpointFromSettings(engine.GetLog()).value_or(""));
     engine.Get<Screen>().SetSize(width, height);
     engine.Get<Input>();
 

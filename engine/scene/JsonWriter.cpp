@@ -6,6 +6,41 @@
 
 namespace lf {
 
+namespace {
+
+constexpr const char* REPLACEMENT_CHARACTER = "\xef\xbf\xbd";
+
+// Bytes in the well-formed UTF-8 sequence at the start of text (0 when it is not one):
+// no overlong forms, no surrogates, nothing past U+10FFFF.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
 void JsonWriter::BeforeValue() {
     if (_afterKey) {
         _afterKey = false;
@@ -29,6 +64,12 @@ JsonWriter& JsonWriter::Close(char bracket) {
     return *this;
 }
 
+void JsonWriter::Clear() {
+    _text.clear();
+    _hasValue.clear();
+    _afterKey = false;
+}
+
 JsonWriter& JsonWriter::BeginObject() { return Open('{'); }
 JsonWriter& JsonWriter::EndObject() { return Close('}'); }
 JsonWriter& JsonWriter::BeginArray() { return Open('['); }
@@ -44,7 +85,21 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 JsonWriter& JsonWriter::Value(std::string_view text) {
     BeforeValue();
     _text += '"';
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = Utf8Length(text.substr(i));
+            if (length == 0) {
+                // Text from the game is not checked for UTF-8; a reader rejects bad bytes.
+                _text += REPLACEMENT_CHARACTER;
+                ++i;
+            } else {
+                _text.append(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
             case '"':
                 _text += "\\\"";

@@ -31,6 +31,8 @@ public:
     JsonWriter& Null();
 
     const std::string& Text() const { return _text; }
+    // Starts a new text, keeping the memory: for writing many small ones in a row.
+    void Clear();
 
 private:
     void BeforeValue();

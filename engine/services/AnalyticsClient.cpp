@@ -1,22 +1,18 @@
 #include "engine/services/AnalyticsClient.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
-#include <system_error>
+
+#include "engine/scene/SettingsFile.h"
+#include "engine/services/HttpPoster.h"
 
 namespace lf {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* KEY_VARIABLE = "LIMBFORGE_ANALYTICS_KEY";
 constexpr const char* KEY_SETTING = "analytics_key";
-// A settings file is small; anything bigger is not ours.
-constexpr std::uintmax_t MAX_CONFIG_BYTES = 1 << 20;
+constexpr const char* ENDPOINT_VARIABLE = "LIMBFORGE_ANALYTICS_ENDPOINT";
+constexpr const char* ENDPOINT_SETTING = "analytics_endpoint";
 // Too short a "key" would scrub ordinary words from the log.
 constexpr std::size_t MIN_HIDDEN_KEY = 8;
 
@@ -29,6 +25,15 @@ std::string XdgFolder(const char* variable, const char* homeFallback) {
     return {};
 }
 
+// The environment first, then $XDG_CONFIG_HOME/limbforge/config.json.
+std::optional<std::string> Setting(const char* variable, const char* name, Log& log) {
+    const char* fromEnvironment = std::getenv(variable);
+    if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return std::nullopt;
+    return SettingsFile::Read(folder + "/limbforge/config.json", log, "analytics").Text(name);
+}
+
 std::string Describe(const PropertyValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
     return "\"" + std::get<std::string>(value) + "\"";
@@ -39,7 +44,9 @@ std::string Describe(const PropertyValue& value) {
 AnalyticsClient::AnalyticsClient(Log& log) : AnalyticsClient(AnalyticsOutbox::InMemory(), log) {}
 
 AnalyticsClient::AnalyticsClient(const std::string& outboxPath, Log& log)
-    : AnalyticsClient(AnalyticsOutbox::OpenFile(outboxPath, log), log) {}
+    : AnalyticsClient(AnalyticsOutbox::OpenFile(outboxPath, log), log) {
+    if (IsOutboxPersistent()) _outboxPath = outboxPath;
+}
 
 AnalyticsClient::AnalyticsClient(std::unique_ptr<AnalyticsOutbox> outbox, Log& log)
     : _log(log), _outbox(std::move(outbox)) {
@@ -50,7 +57,12 @@ AnalyticsClient::AnalyticsClient(std::unique_ptr<AnalyticsOutbox> outbox, Log& l
     }
 }
 
-AnalyticsClient::~AnalyticsClient() { Flush(); }
+AnalyticsClient::~AnalyticsClient() {
+    Flush();
+    // Quick even with a request in flight: its records are sent next launch.
+    _uploader.reset();
+    SayUploaderLines();
+}
 
 std::unique_ptr<AnalyticsClient> AnalyticsClient::InMemory(Log& log) {
     return std::make_unique<AnalyticsClient>(log);
@@ -62,40 +74,11 @@ std::unique_ptr<AnalyticsClient> AnalyticsClient::OpenFile(const std::string& ou
 }
 
 std::optional<std::string> AnalyticsClient::ApiKeyFromSettings(Log& log) {
-    const char* fromEnvironment = std::getenv(KEY_VARIABLE);
-    if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
+    return Setting(KEY_VARIABLE, KEY_SETTING, log);
+}
 
-    const std::string folder = XdgFolder("XDG_CONFIG_HOME", ".config");
-    if (folder.empty()) return std::nullopt;
-    const fs::path path = fs::path(folder) / "limbforge" / "config.json";
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    // Parser messages quote the text they choke on, which may hold the key: never log them.
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > MAX_CONFIG_BYTES) {
-        log.Write("analytics: " + path.string() +
-                  " cannot be read as settings; no key taken from it");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.Write("analytics: " + path.string() + " cannot be opened; no key taken from it");
-        return std::nullopt;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto settings = nlohmann::json::parse(text, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        log.Write("analytics: " + path.string() + " is not a JSON object; no key taken from it");
-        return std::nullopt;
-    }
-    const auto found = settings.find(KEY_SETTING);
-    if (found == settings.end()) return std::nullopt;
-    if (!found->is_string()) {
-        log.Write("analytics: \"" + std::string(KEY_SETTING) + "\" in " + path.string() +
-                  " is not a text; no key taken from it");
-        return std::nullopt;
-    }
-    return found->get<std::string>();
+std::optional<std::string> AnalyticsClient::EndpointFromSettings(Log& log) {
+    return Setting(ENDPOINT_VARIABLE, ENDPOINT_SETTING, log);
 }
 
 bool AnalyticsClient::IsWellFormedKey(std::string_view key) {
@@ -115,11 +98,15 @@ void AnalyticsClient::Initialize(std::string_view apiKey) {
     if (apiKey.size() >= MIN_HIDDEN_KEY) _keyToHide = apiKey;
     _sendingEnabled = IsWellFormedKey(apiKey);
     if (_sendingEnabled) {
+        const bool changed = _apiKey != apiKey;
         _apiKey = apiKey;
+        if (changed) _uploader.reset();
+        UpdateUploader();
         if (_loggingEnabled) Say("analytics: initialised; sending is on");
         return;
     }
     _apiKey.clear();
+    UpdateUploader();
     if (_keyProblemReported) return;
     _keyProblemReported = true;
     if (apiKey.empty()) {
@@ -129,6 +116,45 @@ void AnalyticsClient::Initialize(std::string_view apiKey) {
         Say("analytics: the API key is not " + std::to_string(KEY_LENGTH) +
             " lowercase hexadecimal characters; sending is off, records stay in the outbox");
     }
+}
+
+void AnalyticsClient::SetEndpoint(std::string_view url) {
+    if (!url.empty() && url == _endpoint) return;
+    _uploader.reset();
+    _endpoint.clear();
+    _endpointMissing = url.empty();
+    if (const auto refusal = url.empty() ? std::nullopt : HttpPoster::Refusal(url)) {
+        // Not the URL itself: someone may have put a key in it.
+        Say("analytics: the endpoint is not used (" + *refusal + "); records stay in the outbox");
+    } else {
+        _endpoint = url;
+    }
+    UpdateUploader();
+}
+
+void AnalyticsClient::UpdateUploader() {
+    if (!_sendingEnabled || _endpoint.empty()) {
+        _uploader.reset();
+        // Only worth saying when a key is there to send with.
+        if (_sendingEnabled && _endpointMissing && !_endpointMissingReported) {
+            _endpointMissingReported = true;
+            Say("analytics: no endpoint (set " + std::string(ENDPOINT_VARIABLE) + " or \"" +
+                ENDPOINT_SETTING + "\" in config.json); records stay in the outbox");
+        }
+        return;
+    }
+    if (_uploader) return;
+    if (_outboxPath.empty()) {
+        if (!_memoryOutboxReported) Say("analytics: the outbox is in memory; nothing is sent");
+        _memoryOutboxReported = true;
+        return;
+    }
+    _uploader = AnalyticsUploader::Start(_outboxPath, _endpoint, _apiKey, _log);
+}
+
+void AnalyticsClient::SayUploaderLines() {
+    if (!_uploader) return;
+    for (auto& line : _uploader->TakeLines()) Say(std::move(line));
 }
 
 void AnalyticsClient::LogEvent(std::string_view name) { LogEvent(name, {}); }
@@ -176,6 +202,7 @@ void AnalyticsClient::Record(OutboxKind kind, std::string_view name, PropertyMap
 }
 
 void AnalyticsClient::Flush() {
+    SayUploaderLines();
     if (_pending.empty() || !_outbox) return;
     if (!_outbox->Append(_pending)) {
         if (!_writeFailed) {
@@ -187,8 +214,24 @@ void AnalyticsClient::Flush() {
     }
     _pending.clear();
     _pendingOnce.clear();
+    if (_uploader) _uploader->Notify();
     _writeFailed = false;
     _dropReported = false;
+    if (_outbox->DroppedCount() > 0 && !_capReported) {
+        _capReported = true;
+        Say("analytics: the outbox is full (" + std::to_string(_outboxCap) +
+            " records); dropped the " + std::to_string(_outbox->DroppedCount()) +
+            " oldest, and later drops are counted without a line");
+    }
+}
+
+void AnalyticsClient::SetOutboxCap(std::size_t cap) {
+    _outboxCap = cap;
+    if (_outbox) _outbox->SetCap(cap);
+}
+
+std::int64_t AnalyticsClient::DroppedCount() const {
+    return _outbox ? _outbox->DroppedCount() : 0;
 }
 
 std::vector<OutboxRecord> AnalyticsClient::Outbox() const {

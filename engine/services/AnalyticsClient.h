@@ -11,14 +11,15 @@
 #include "engine/core/EngineService.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsOutbox.h"
+#include "engine/services/AnalyticsUploader.h"
 #include "engine/services/OutboxRecord.h"
 
 namespace lf {
 
 // The product-analytics client: one per engine. Everything reported goes, in
-// order, to a local outbox that survives a crash; sending it on is a later step.
-// Records are committed in batches: at each Flush (end of frame) and whenever
-// AUTO_FLUSH_RECORDS are waiting.
+// order, to a local outbox that survives a crash. Records are committed in batches:
+// at each Flush (end of frame) and whenever AUTO_FLUSH_RECORDS are waiting. With a
+// good key, an endpoint and an outbox file, an uploader thread sends them on.
 class AnalyticsClient final : public EngineService {
 public:
     static constexpr std::size_t AUTO_FLUSH_RECORDS = 256;
@@ -43,6 +44,9 @@ public:
     // $XDG_CONFIG_HOME/limbforge/config.json (or ~/.config/limbforge/config.json).
     // Not checked here; a config file that cannot be read gives one log line.
     static std::optional<std::string> ApiKeyFromSettings(Log& log);
+    // Where batches go: $LIMBFORGE_ANALYTICS_ENDPOINT, else "analytics_endpoint" in
+    // the same config file.
+    static std::optional<std::string> EndpointFromSettings(Log& log);
     // 32 lowercase hexadecimal characters.
     static bool IsWellFormedKey(std::string_view key);
     // $XDG_DATA_HOME/limbforge/analytics.db, else ~/.local/share/limbforge/analytics.db.
@@ -56,6 +60,11 @@ public:
     // still go to the outbox. May be called again, e.g. by every scene.
     void Initialize(std::string_view apiKey);
     bool IsSendingEnabled() const { return _sendingEnabled; }
+    // Where records are sent (see HttpPoster::Refusal for what is accepted). An empty
+    // or refused URL gives one log line and nothing is sent.
+    void SetEndpoint(std::string_view url);
+    // Running once key, endpoint and outbox file are all there; nullptr otherwise.
+    const AnalyticsUploader* Uploader() const { return _uploader.get(); }
 
     void LogEvent(std::string_view name);
     void LogEvent(std::string_view name, const PropertyMap& properties);
@@ -70,6 +79,9 @@ public:
     // Everything in the outbox, oldest first, including records not yet committed.
     std::vector<OutboxRecord> Outbox() const;
     std::size_t PendingCount() const { return _pending.size(); }
+    // Records kept in the outbox at most; beyond it the oldest go (said once, counted).
+    void SetOutboxCap(std::size_t cap);
+    std::int64_t DroppedCount() const;
     bool IsOutboxPersistent() const { return _outbox && _outbox->IsPersistent(); }
 
 private:
@@ -77,8 +89,13 @@ private:
                 PropertyValue value);
     // Every line goes through here, so the key can be kept out of the log.
     void Say(std::string line);
+    // Starts, or stops, the uploader to fit the key and the endpoint.
+    void UpdateUploader();
+    void SayUploaderLines();
 
     Log& _log;
+    // Empty for an outbox in memory, which only this connection can see.
+    std::string _outboxPath;
     std::unique_ptr<AnalyticsOutbox> _outbox;
     std::vector<OutboxRecord> _pending;
     // Set-once names among the pending records, not yet known to the outbox.
@@ -92,6 +109,14 @@ private:
     bool _keyProblemReported = false;
     bool _writeFailed = false;
     bool _dropReported = false;
+    std::size_t _outboxCap = AnalyticsOutbox::DEFAULT_CAP;
+    bool _capReported = false;
+    std::string _endpoint;
+    // SetEndpoint was given none.
+    bool _endpointMissing = false;
+    bool _endpointMissingReported = false;
+    bool _memoryOutboxReported = false;
+    std::unique_ptr<AnalyticsUploader> _uploader;
 };
 
 }  // namespace lf

@@ -1,16 +1,15 @@
 #include "engine/services/AnalyticsOutbox.h"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/services/PropertyJson.h"
+#include "engine/storage/SqliteTransaction.h"
 
 namespace lf {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // SQLite copies the WAL back into the file (and syncs) every 1000 pages by default:
 // an 18 ms stall in whichever frame's Flush crosses the line. The outbox does it at
@@ -20,90 +19,59 @@ constexpr const char* CHECKPOINT_SETUP =
 
 constexpr SqliteSchema SCHEMA{
     0x4c46414f,  // "LFAO"
-    1,
+    2,
     "CREATE TABLE outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL, "
     "name TEXT NOT NULL, payload TEXT NOT NULL) STRICT;"
     "CREATE TABLE set_once (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, "
+    "WITHOUT ROWID;"
+    "CREATE TABLE meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, "
     "WITHOUT ROWID;",
 };
 
-std::optional<PropertyValue> FromJson(const Json& json) {
-    if (json.is_number_integer()) {
-        const auto number = json.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-    }
-    if (json.is_string()) return json.get<std::string>();
-    return std::nullopt;
-}
-
-void AppendString(std::string& out, std::string_view text) {
-    for (unsigned char c : text) {
-        if (c >= 0x80) {
-            // Text from the game is not checked for UTF-8: let the library replace bad bytes.
-            out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-            return;
-        }
-    }
-    out += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void AppendValue(std::string& out, const PropertyValue& value) {
-    if (const int* number = std::get_if<int>(&value)) {
-        out += std::to_string(*number);
-    } else {
-        AppendString(out, std::get<std::string>(value));
-    }
-}
-
-// Properties go as [[name, value], ...] so their order and kinds survive. Written by
-// hand: this runs for every record and a JSON tree per record costs a third of a flush.
-void EncodePayload(const OutboxRecord& record, std::string& out) {
-    out.clear();
+// Properties go as [[name, value], ...] so their order and kinds survive. One writer
+// serves a whole Append: this runs for every record.
+void EncodePayload(const OutboxRecord& record, JsonWriter& out) {
+    out.Clear();
     if (record.kind != OutboxKind::Event) {
-        AppendValue(out, record.value);
+        WritePropertyValue(out, record.value);
         return;
     }
-    out += '[';
+    out.BeginArray();
     for (const auto& [name, value] : record.properties) {
-        if (out.size() > 1) out += ',';
-        out += '[';
-        AppendString(out, name);
-        out += ',';
-        AppendValue(out, value);
-        out += ']';
+        out.BeginArray().Value(name);
+        WritePropertyValue(out, value);
+        out.EndArray();
     }
-    out += ']';
+    out.EndArray();
 }
 
 void DecodePayload(std::string_view text, OutboxRecord& record) {
-    const Json payload = Json::parse(text, nullptr, false);
-    if (record.kind == OutboxKind::Event) {
-        if (!payload.is_array()) return;
-        for (const auto& pair : payload) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) continue;
-            if (auto value = FromJson(pair[1])) {
-                record.properties.emplace_back(pair[0].get<std::string>(), std::move(*value));
-            }
-        }
-    } else if (auto value = FromJson(payload)) {
-        record.value = std::move(*value);
+    const auto payload = JsonValue::Parse(text);
+    if (!payload) return;
+    if (record.kind != OutboxKind::Event) {
+        if (auto value = ReadPropertyValue(*payload)) record.value = std::move(*value);
+        return;
     }
+    for (std::size_t i = 0; i < payload->Size(); ++i) {
+        const JsonValue pair = (*payload)[i];
+        if (pair.Size() != 2) continue;
+        auto name = pair[0].Text();
+        auto value = ReadPropertyValue(pair[1]);
+        if (name && value) record.properties.emplace_back(std::move(*name), std::move(*value));
+    }
+}
+
+// 128 random bits, so ids from two outboxes (another machine, or a file moved aside
+// and started again) never meet at the endpoint.
+std::string NewOutboxId() {
+    std::random_device random;
+    std::string id;
+    char digits[9];
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+        id += digits;
+    }
+    return id;
 }
 
 }  // namespace
@@ -130,35 +98,40 @@ std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::OpenFile(const std::string& pa
 
 AnalyticsOutbox::AnalyticsOutbox(std::unique_ptr<SqliteDatabase> db, bool persistent)
     : _db(std::move(db)),
-      _begin(_db->Handle(), "BEGIN IMMEDIATE"),
-      _commit(_db->Handle(), "COMMIT"),
-      _rollback(_db->Handle(), "ROLLBACK"),
-      _insert(_db->Handle(),
-              "INSERT INTO outbox (seq, kind, name, payload) VALUES (?1, ?2, ?3, ?4)"),
-      _insertOnce(_db->Handle(), "INSERT OR IGNORE INTO set_once (name, value) VALUES (?1, ?2)"),
-      _selectAll(_db->Handle(), "SELECT seq, kind, name, payload FROM outbox ORDER BY seq"),
-      _selectOnce(_db->Handle(), "SELECT value FROM set_once WHERE name = ?1"),
-      _lastSequence(_db->Handle(),
+      _insert(*_db, "INSERT INTO outbox (seq, kind, name, payload) VALUES (?1, ?2, ?3, ?4)"),
+      _insertOnce(*_db, "INSERT OR IGNORE INTO set_once (name, value) VALUES (?1, ?2)"),
+      _trim(*_db, "DELETE FROM outbox WHERE seq <= ?1"),
+      _selectBatch(*_db, "SELECT seq, kind, name, payload FROM outbox ORDER BY seq LIMIT ?1"),
+      _selectOnce(*_db, "SELECT value FROM set_once WHERE name = ?1"),
+      _lastSequence(*_db,
                     "SELECT ifnull((SELECT seq FROM sqlite_sequence WHERE name = 'outbox'), 0)"),
-      _persistent(persistent) {}
+      _persistent(persistent) {
+    // Whichever connection comes first names the outbox; the others read its name.
+    SqliteStatement name(*_db, "INSERT OR IGNORE INTO meta (name, value) VALUES ('id', ?1)");
+    SqliteStatement read(*_db, "SELECT value FROM meta WHERE name = 'id'");
+    const std::string fresh = NewOutboxId();
+    name.Bind(1, fresh);
+    if (name.Run() && read.NextRow()) _id = read.ColumnText(0);
+    read.Reset();
+}
 
 bool AnalyticsOutbox::Prepared() const {
-    return _begin.Valid() && _commit.Valid() && _rollback.Valid() && _insert.Valid() &&
-           _insertOnce.Valid() && _selectAll.Valid() && _selectOnce.Valid() &&
-           _lastSequence.Valid();
+    return _insert.Valid() && _insertOnce.Valid() && _trim.Valid() && _selectBatch.Valid() &&
+           _selectOnce.Valid() && _lastSequence.Valid() && !_id.empty();
 }
 
 bool AnalyticsOutbox::Append(const std::vector<OutboxRecord>& records) {
     if (records.empty()) return true;
-    if (!_begin.Run()) return false;
-    bool ok = true;
-    std::string payload;
+    SqliteTransaction transaction(*_db);
+    bool ok = transaction.Began();
+    JsonWriter payload;
     for (const auto& record : records) {
+        if (!ok) break;
         EncodePayload(record, payload);
         _insert.Bind(1, record.sequence);
         _insert.Bind(2, static_cast<std::int64_t>(record.kind));
         _insert.Bind(3, record.name);
-        _insert.Bind(4, payload);
+        _insert.Bind(4, payload.Text());
         ok = _insert.Run();
         if (ok && record.kind == OutboxKind::SetOnceUserProperty) {
             const auto* text = std::get_if<std::string>(&record.value);
@@ -166,42 +139,59 @@ bool AnalyticsOutbox::Append(const std::vector<OutboxRecord>& records) {
             _insertOnce.Bind(2, text != nullptr ? std::string_view(*text) : std::string_view());
             ok = _insertOnce.Run();
         }
-        if (!ok) break;
     }
-    if (ok && _commit.Run()) return true;
+    // Sequence numbers are unique and grow, so at most _cap of them lie above this line.
+    std::int64_t dropped = 0;
+    if (ok) {
+        _trim.Bind(1, records.back().sequence - static_cast<std::int64_t>(_cap));
+        ok = _trim.Run();
+        dropped = _db->Changes();
+    }
+    if (ok && transaction.Commit()) {
+        _dropped += dropped;
+        return true;
+    }
     // Taken before the rollback, which would replace it.
     _lastFailure = _db->LastError();
-    _rollback.Run();
     return false;
 }
 
 std::vector<OutboxRecord> AnalyticsOutbox::ReadAll() const {
+    return ReadOldest(std::numeric_limits<std::int64_t>::max());
+}
+
+std::vector<OutboxRecord> AnalyticsOutbox::ReadOldest(std::int64_t limit) const {
     std::vector<OutboxRecord> records;
-    while (_selectAll.Step() == SQLITE_ROW) {
+    _selectBatch.Bind(1, limit);
+    while (_selectBatch.NextRow()) {
         OutboxRecord record;
-        record.sequence = _selectAll.ColumnInt(0);
-        const auto kind = _selectAll.ColumnInt(1);
+        record.sequence = _selectBatch.ColumnInt(0);
+        const auto kind = _selectBatch.ColumnInt(1);
         if (kind < 0 || kind > static_cast<int>(OutboxKind::SetOnceUserProperty)) continue;
         record.kind = static_cast<OutboxKind>(kind);
-        record.name = _selectAll.ColumnText(2);
-        DecodePayload(_selectAll.ColumnText(3), record);
+        record.name = _selectBatch.ColumnText(2);
+        DecodePayload(_selectBatch.ColumnText(3), record);
         records.push_back(std::move(record));
     }
-    _selectAll.Reset();
     return records;
+}
+
+bool AnalyticsOutbox::RemoveThrough(std::int64_t sequence) {
+    _trim.Bind(1, sequence);
+    return _trim.Run();
 }
 
 std::optional<std::string> AnalyticsOutbox::SetOnceValue(std::string_view name) const {
     _selectOnce.Bind(1, name);
     std::optional<std::string> value;
-    if (_selectOnce.Step() == SQLITE_ROW) value = _selectOnce.ColumnText(0);
+    if (_selectOnce.NextRow()) value = _selectOnce.ColumnText(0);
     _selectOnce.Reset();
     return value;
 }
 
 std::int64_t AnalyticsOutbox::LastSequence() const {
     std::int64_t last = 0;
-    if (_lastSequence.Step() == SQLITE_ROW) last = _lastSequence.ColumnInt(0);
+    if (_lastSequence.NextRow()) last = _lastSequence.ColumnInt(0);
     _lastSequence.Reset();
     return last;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,9 +16,13 @@
 namespace lf {
 
 // The local queue of analytics records: survives a crash of the game and keeps
-// their order. It also remembers the first value of each set-once property.
+// their order. It also remembers the first value of each set-once property. Several
+// connections may share one file: the game's frame appends, the uploader removes.
 class AnalyticsOutbox {
 public:
+    // Enough for weeks of an offline player (a record is about 100 bytes).
+    static constexpr std::size_t DEFAULT_CAP = 100000;
+
     // nullptr only if SQLite cannot make even a memory database.
     static std::unique_ptr<AnalyticsOutbox> InMemory();
     // A file that is not a readable outbox is moved aside; with no usable file the
@@ -29,9 +34,19 @@ public:
     // False when a statement did not prepare; such an outbox must not be used.
     bool Prepared() const;
     // Stores the records, and the first value of each set-once property among them,
-    // in one transaction: all of them or none.
+    // in one transaction: all of them or none. Beyond the cap the oldest are dropped.
     bool Append(const std::vector<OutboxRecord>& records);
     std::vector<OutboxRecord> ReadAll() const;
+    // The oldest records, at most limit of them.
+    std::vector<OutboxRecord> ReadOldest(std::int64_t limit) const;
+    // Removes every record up to and including this sequence number.
+    bool RemoveThrough(std::int64_t sequence);
+    // Random, made with the file: with a record's sequence number, an id no other
+    // outbox gives.
+    const std::string& Id() const { return _id; }
+    void SetCap(std::size_t cap) { _cap = cap; }
+    // Records dropped for the cap by this connection.
+    std::int64_t DroppedCount() const { return _dropped; }
     std::optional<std::string> SetOnceValue(std::string_view name) const;
     // The highest sequence number ever stored (0 for a new outbox).
     std::int64_t LastSequence() const;
@@ -43,15 +58,16 @@ public:
 private:
     std::unique_ptr<SqliteDatabase> _db;
     // Declared after _db: finalised before the connection closes.
-    SqliteStatement _begin;
-    SqliteStatement _commit;
-    SqliteStatement _rollback;
     SqliteStatement _insert;
     SqliteStatement _insertOnce;
-    mutable SqliteStatement _selectAll;
+    SqliteStatement _trim;
+    mutable SqliteStatement _selectBatch;
     mutable SqliteStatement _selectOnce;
     mutable SqliteStatement _lastSequence;
     bool _persistent;
+    std::string _id;
+    std::size_t _cap = DEFAULT_CAP;
+    std::int64_t _dropped = 0;
     std::string _lastFailure;
 };
 

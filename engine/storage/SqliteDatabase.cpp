@@ -319,6 +319,8 @@ bool SqliteDatabase::Execute(const char* sql) {
     return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::int64_t SqliteDatabase::Changes() const { return sqlite3_changes64(_db); }
+
 std::string SqliteDatabase::LastError() const {
     return _db != nullptr ? sqlite3_errmsg(_db) : "no database";
 }

@@ -45,14 +45,18 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    sqlite3* Handle() const { return _db; }
     // How long a statement waits for another connection's lock before it fails.
     void SetBusyTimeout(int milliseconds);
     // Runs fixed statement text (no values in it); false on failure.
     bool Execute(const char* sql);
     std::string LastError() const;
+    // Rows changed by the last finished INSERT, UPDATE or DELETE on this connection.
+    std::int64_t Changes() const;
 
 private:
+    friend class SqliteStatement;
+    sqlite3* Handle() const { return _db; }
+
     sqlite3* _db;
 };
 

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include "engine/storage/SqliteDatabase.h"
+
 namespace lf {
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
+SqliteStatement::SqliteStatement(SqliteDatabase& database, std::string_view sql) {
+    sqlite3* db = database.Handle();
     if (db == nullptr) return;
     if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
                            &_statement, nullptr) != SQLITE_OK) {
@@ -29,11 +32,18 @@ int SqliteStatement::Step() {
     return _statement != nullptr ? sqlite3_step(_statement) : SQLITE_MISUSE;
 }
 
-bool SqliteStatement::Run() {
-    int rc = Step();
-    while (rc == SQLITE_ROW) rc = Step();
+bool SqliteStatement::NextRow() {
+    const int rc = Step();
+    if (rc == SQLITE_ROW) return true;
+    _failed = rc != SQLITE_DONE;
     Reset();
-    return rc == SQLITE_DONE;
+    return false;
+}
+
+bool SqliteStatement::Run() {
+    while (NextRow()) {
+    }
+    return !_failed;
 }
 
 void SqliteStatement::Reset() {

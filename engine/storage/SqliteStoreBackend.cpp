@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/storage/SqliteTransaction.h"
+
 namespace lf {
 
 namespace {
@@ -33,11 +35,11 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::string& 
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<SqliteDatabase> db, std::string path,
                                        Log& log)
     : _db(std::move(db)),
-      _select(_db->Handle(), "SELECT value FROM kv WHERE key = ?1"),
-      _exists(_db->Handle(), "SELECT 1 FROM kv WHERE key = ?1"),
-      _upsert(_db->Handle(), "REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
-      _delete(_db->Handle(), "DELETE FROM kv WHERE key = ?1"),
-      _deleteAll(_db->Handle(), "DELETE FROM kv"),
+      _select(*_db, "SELECT value FROM kv WHERE key = ?1"),
+      _exists(*_db, "SELECT 1 FROM kv WHERE key = ?1"),
+      _upsert(*_db, "REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
+      _delete(*_db, "DELETE FROM kv WHERE key = ?1"),
+      _deleteAll(*_db, "DELETE FROM kv"),
       _path(std::move(path)),
       _log(log) {
     _db->SetBusyTimeout(WRITE_WAIT_MS);
@@ -134,7 +136,8 @@ void SqliteStoreBackend::Save(int waitMs) {
 }
 
 bool SqliteStoreBackend::WriteKept() {
-    bool ok = _db->Execute("BEGIN IMMEDIATE");
+    SqliteTransaction transaction(*_db);
+    bool ok = transaction.Began();
     if (ok && _kept.ErasesAll()) ok = _deleteAll.Run();
     for (const PendingWrites::Change& change : _kept.Changes()) {
         if (!ok) break;
@@ -151,10 +154,9 @@ bool SqliteStoreBackend::WriteKept() {
         }
         ok = _upsert.Run();
     }
-    if (ok && _db->Execute("COMMIT")) return true;
+    if (ok && transaction.Commit()) return true;
+    // Taken before the transaction rolls back (nothing of it is kept), which would replace it.
     _saveError = _db->LastError();
-    // Ends a transaction left open by a failed step or commit; nothing of it is kept.
-    _db->Execute("ROLLBACK");
     return false;
 }
 

@@ -40,5 +40,23 @@ TEST(JsonWriter, EscapesTextAndWritesNonFiniteAsNull) {
     EXPECT_TRUE(back[2].is_null());
 }
 
+// A reader refuses a whole document over one bad byte, so none is written.
+TEST(JsonWriter, KeepsUtf8AndReplacesWhatIsNotUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\xa4\x96", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\xa4\x96"},
+        {"Arm\xff", "Arm\xef\xbf\xbd"},
+        {"\xc3", "\xef\xbf\xbd"},                      // cut short
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},      // overlong
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // a surrogate
+        {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
+    };
+    for (const auto& [text, expected] : cases) {
+        JsonWriter w;
+        w.Value(text);
+        EXPECT_EQ(w.Text(), "\"" + expected + "\"") << testing::PrintToString(text);
+        EXPECT_FALSE(nlohmann::json::parse(w.Text(), nullptr, false).is_discarded());
+    }
+}
+
 }  // namespace
 }  // namespace lf

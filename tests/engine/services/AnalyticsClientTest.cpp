@@ -248,6 +248,16 @@ TEST_F(ApiKeySettings, ThenTheConfigFile) {
     EXPECT_TRUE(_log.Lines().empty());
 }
 
+TEST_F(ApiKeySettings, TheEndpointComesFromTheSameSettings) {
+    ScopedEnv endpoint("LIMBFORGE_ANALYTICS_ENDPOINT", std::nullopt);
+    EXPECT_EQ(AnalyticsClient::EndpointFromSettings(_log), std::nullopt);
+    WriteConfig(R"({"analytics_endpoint": "https://analytics.example.com/batch"})");
+    EXPECT_EQ(AnalyticsClient::EndpointFromSettings(_log), "https://analytics.example.com/batch");
+    ScopedEnv fromEnvironment("LIMBFORGE_ANALYTICS_ENDPOINT", "http://127.0.0.1:9/batch");
+    EXPECT_EQ(AnalyticsClient::EndpointFromSettings(_log), "http://127.0.0.1:9/batch");
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
 TEST_F(ApiKeySettings, NoSettingMeansNoKeyQuietly) {
     EXPECT_EQ(AnalyticsClient::ApiKeyFromSettings(_log), std::nullopt);
     WriteConfig(R"({"volume": 3})");

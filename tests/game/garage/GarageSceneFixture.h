@@ -35,7 +35,12 @@ class GarageSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60;
 
-    GarageSceneFixture() { engine.Provide(KeyValueStore::InMemory()); }
+    // The garage as it is once the tutorial is done; the tutorial has tests
+    // of its own.
+    GarageSceneFixture() {
+        engine.Provide(KeyValueStore::InMemory());
+        Store().SetInt("Tutorial", 0);
+    }
 
     KeyValueStore& Store() { return engine.Get<KeyValueStore>(); }
     // Wears a limb in the store as the shops leave it: index and selected flag.
