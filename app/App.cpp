@@ -13,6 +13,7 @@
 #include "app/ImGuiLayer.h"
 #include "app/PngFile.h"
 #include "app/RenderTarget.h"
+#include "app/SceneDump.h"
 #include "app/SceneRenderer.h"
 #include "app/WidgetRenderer.h"
 #include "app/Window.h"
@@ -177,8 +178,9 @@ int App::RunHeadless() {
         WidgetRenderer::Record(*_engine->ActiveScene(), widgets);
         if (!WriteLayout(widgets, {}, _options.width, _options.height, {})) return 1;
     }
+    const int exitCode = WriteDump() ? 0 : 1;
     _engine.reset();
-    return 0;
+    return exitCode;
 }
 
 int App::RunWindowed() {
@@ -330,12 +332,20 @@ int App::RunWindowed() {
                     SDL_Delay(0);
             }
         }
+        if (!WriteDump()) exitCode = 1;
         // The scene's components may still hold GL-free state only; drop it before GL goes.
         _engine.reset();
     }
     window.reset();
     SDL_Quit();
     return exitCode;
+}
+
+bool App::WriteDump() {
+    if (_options.dumpPath.empty() || !_engine->ActiveScene()) return true;
+    if (SceneDump::Write(*_engine->ActiveScene(), _options.dumpPath)) return true;
+    std::fprintf(stderr, "limbforge: cannot write the dump file %s\n", _options.dumpPath.c_str());
+    return false;
 }
 
 bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,

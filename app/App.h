@@ -50,6 +50,8 @@ private:
     void Say(const std::string& line);
     int RunHeadless();
     int RunWindowed();
+    // The --dump file, if asked for; false (and the line said) when it cannot be written.
+    bool WriteDump();
     bool WriteLayout(const std::vector<DrawnWidget>& widgets,
                      const std::vector<DrawnRenderer>& renderers, int width, int height,
                      const std::vector<std::string>& log);

@@ -55,6 +55,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--layout") {
             if (!value(o.layoutPath) || o.layoutPath.empty())
                 return fail("--layout needs a file name");
+        } else if (a == "--dump") {
+            if (!value(o.dumpPath) || !EndsWith(o.dumpPath, ".json"))
+                return fail("--dump needs a file name ending in .json");
         } else if (a == "--size") {
             std::string text;
             const auto x = value(text) ? text.find('x') : std::string::npos;
@@ -83,6 +86,7 @@ std::string CommandLine::Usage() {
            "  --script FILE        scripted input: 'FRAME click X Y', 'FRAME click WIDGET',\n"
            "                       'FRAME key NAME', 'FRAME drag X0 Y0 X1 Y1 FRAMES'\n"
            "  --layout FILE.json   write widget and renderer screen rectangles at the end\n"
+           "  --dump FILE.json     write the active objects (path, pose, components) at exit\n"
            "  --stats              print CPU time per frame of engine tick plus draw submission\n"
            "  --size WxH           window size in pixels (default 540x960)\n"
            "  --content DIR        content folder (default: ./content)\n"

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string screenshotPath;  // PNG of the last frame
     std::string scriptPath;      // scripted input, one step a line
     std::string layoutPath;      // JSON of widget and renderer rectangles at the last frame
+    std::string dumpPath;        // JSON of the active objects at exit
     bool stats = false;          // per-frame CPU time of tick plus draw submission
     bool help = false;
     int width = 540;

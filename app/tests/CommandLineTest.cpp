@@ -18,7 +18,8 @@ TEST(AppCommandLine, DefaultsOpenThePortraitWindowAtTheBootScene) {
 TEST(AppCommandLine, ReadsEveryOption) {
     const auto r = CommandLine::Parse({"--save", "/tmp/p.db", "--scene", "2", "--frames", "120",
                                        "--screenshot", "out.png", "--stats", "--script", "s.txt",
-                                       "--layout", "l.json", "--size", "300x400"});
+                                       "--layout", "l.json", "--size", "300x400", "--dump",
+                                       "d.json"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->savePath, "/tmp/p.db");
     EXPECT_EQ(r.options->scene, 2);
@@ -27,6 +28,7 @@ TEST(AppCommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options->stats);
     EXPECT_EQ(r.options->scriptPath, "s.txt");
     EXPECT_EQ(r.options->layoutPath, "l.json");
+    EXPECT_EQ(r.options->dumpPath, "d.json");
     EXPECT_EQ(r.options->width, 300);
     EXPECT_EQ(r.options->height, 400);
 }
@@ -48,6 +50,8 @@ TEST(AppCommandLine, BadArgumentsGiveOneLine) {
          "--screenshot draws frames, so it cannot go with --headless"},
         {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT, each 64 to 8192"},
         {{"--size", "wide"}, "--size needs WIDTHxHEIGHT, each 64 to 8192"},
+        {{"--dump"}, "--dump needs a file name ending in .json"},
+        {{"--dump", "objects.txt"}, "--dump needs a file name ending in .json"},
     };
     for (const auto& [args, error] : cases) {
         const auto r = CommandLine::Parse(args);
@@ -60,7 +64,7 @@ TEST(AppCommandLine, BadArgumentsGiveOneLine) {
 TEST(AppCommandLine, HelpNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--save", "--scene", "--headless", "--frames", "--screenshot",
-                               "--script", "--layout", "--stats", "--help"})
+                               "--script", "--layout", "--dump", "--stats", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -30,6 +30,10 @@ public:
     // After loading and reference resolution: a non-empty text fails the
     // load, e.g. "field \"_onClick\": operation \"Go\" is not registered".
     virtual std::string Check() const { return {}; }
+    // An authored reference left unset that the component can run without,
+    // e.g. "field \"_bullet\": not set, the gun does not fire". The loader
+    // reports the line and loads on; only the behaviour that needs it stops.
+    virtual std::string MissingReference() const { return {}; }
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
     // The registered type name, for messages.

@@ -88,6 +88,7 @@ Expected<std::shared_ptr<const Template>> AssetLibrary::LoadTemplate(std::string
 
     Scene& prototypes = PrototypeScene();
     LoadContext ctx(_engine, file);
+    ctx.reportMissing = false;
     ObjectBuilder builder(ctx);
     GameObject* root = builder.Build(prototypes, json.Value(), nullptr);
     if (!root || !builder.Finish({root})) {

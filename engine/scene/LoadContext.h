@@ -44,6 +44,9 @@ public:
     std::vector<PendingRef> refs;
     // Assets may not point at scene objects.
     bool allowObjectRefs = true;
+    // Report components' unset references (MissingReference) in the log.
+    // Off for templates: they leave outside references to their placements.
+    bool reportMissing = true;
 };
 
 }  // namespace lf

@@ -265,6 +265,10 @@ bool ObjectBuilder::CheckTree(GameObject& object) {
             _ctx.Fail({object.Path(), std::string(c->TypeName()), ""}, why);
             return false;
         }
+        if (const std::string missing = _ctx.reportMissing ? c->MissingReference() : "";
+            !missing.empty())
+            _ctx.engine.GetLog().Write(
+                _ctx.Describe({object.Path(), std::string(c->TypeName()), ""}, missing));
     }
     for (Transform* child : object.GetTransform().Children())
         if (!CheckTree(child->GetGameObject())) return false;

@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
             std::printf("%s\n", error.c_str());
             ++failures;
         }
+        // What loaded with a line in the log (an unset reference) is not clean either.
+        for (const std::string& line : engine.GetLog().Lines()) {
+            std::printf("%s\n", line.c_str());
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

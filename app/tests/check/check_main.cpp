@@ -1,6 +1,7 @@
 // limbforge_app_check: the checks the app's CTest runs make on what the game left
 // behind (a progress file, a screenshot and its layout file). One line per problem;
 // exit 0 when all is well, 1 when not.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,8 @@ int Usage() {
         "       limbforge_app_check absent LAYOUT.json NAME...\n"
         "       limbforge_app_check present LAYOUT.json NAME...\n"
         "       limbforge_app_check renderers SHOT.png LAYOUT.json OBJECT_PATH...\n"
-        "       limbforge_app_check log LAYOUT.json TEXT\n",
+        "       limbforge_app_check log LAYOUT.json TEXT\n"
+        "       limbforge_app_check dump DUMP.json OBJECT_PATH COMPONENT MIN_Z\n",
         stderr);
     return 2;
 }
@@ -121,6 +123,28 @@ int main(int argc, char** argv) {
             return Fail(a[1] + ": " + e.what());
         }
         return Fail(a[1] + ": the window's log shows no line with \"" + a[2] + "\"");
+    }
+    if (cmd == "dump" && a.size() == 5) {
+        std::ifstream file(a[1]);
+        std::stringstream text;
+        text << file.rdbuf();
+        try {
+            const auto j = nlohmann::json::parse(text.str());
+            for (const auto& o : j.at("objects")) {
+                if (o.at("path").get<std::string>() != a[2]) continue;
+                const auto& types = o.at("components");
+                if (std::find(types.begin(), types.end(), a[3]) == types.end())
+                    return Fail(a[2] + ": has no component " + a[3]);
+                const float z = o.at("position").at(2).get<float>();
+                if (z < std::stof(a[4]))
+                    return Fail(a[2] + ": at z = " + std::to_string(z) + ", expected " + a[4] +
+                                " or more");
+                return 0;
+            }
+        } catch (const std::exception& e) {
+            return Fail(a[1] + ": " + e.what());
+        }
+        return Fail(a[1] + ": no active object " + a[2]);
     }
     return Usage();
 }

@@ -130,7 +130,7 @@ TEST_F(LimbShopTest, ClickingTheWornLimbAgainChangesNothingAndRaisesNoSelection)
     ShopOf<BodyButton>().LimbSelected.Subscribe([&] { ++shopSelected; });
     ShopButton<BodyButton>().LimbSelected.Subscribe([&](ChooseLimbButton&) { ++buttonSelected; });
     Builder().BodySelected.Subscribe([&] { ++builderSelected; });
-    Object("Robot/Body_2").GetComponent<PlayerLimb>()->VisibleBecame.Subscribe([&] { ++visible; });
+    Object("Robot/Model/Body_2").GetComponent<PlayerLimb>()->VisibleBecame.Subscribe([&] { ++visible; });
     const int health = Robot().Health().Value();
     const int attack = Robot().AttackForce();
     Click<BodyButton>(1);

@@ -106,7 +106,7 @@ TEST_F(RobotBuilderTest, StoredIndexPastTheListWearsNothingAndDoesNotCrash) {
 TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
     Wear("LegID", 1, "Leg_2");
     CountEvents();
-    Leg* leg = Object("Robot/Leg_2").GetComponent<Leg>();
+    Leg* leg = Object("Robot/Model/Leg_2").GetComponent<Leg>();
     int visible = 0, changed = 0;
     leg->VisibleBecame.Subscribe([&] { ++visible; });
     Robot().LegChanged.Subscribe([&](Leg& l) { changed += &l == leg; });
@@ -121,32 +121,32 @@ TEST_F(RobotBuilderTest, SelectingTheWornLimbAgainPutsItOnAgain) {
 TEST_F(RobotBuilderTest, WearingArmsSwitchesOnTheirGunsAndOffEveryOtherArmGun) {
     Wear("ArmID", 0, "Arm_1");
     CountEvents();
-    Arm* arm2 = Object("Robot/Arm_2").GetComponent<Arm>();
+    Arm* arm2 = Object("Robot/Model/Arm_2").GetComponent<Arm>();
     // A stray gun of other arms left on, as a scene binding might leave it.
-    Object("Robot/Arm_3/RightGun").SetActive(true);
+    Object("Robot/Model/Arm_3/RightGun").SetActive(true);
     Builder().SelectLimb(*arm2->Limb(), 1);
     EXPECT_FALSE(IsWorn("Arm_1"));
     EXPECT_TRUE(IsWorn("Arm_2"));
     for (int tier = 1; tier <= 5; ++tier)
         for (const char* side : {"LeftGun", "RightGun"}) {
-            const std::string gun = "Robot/Arm_" + std::to_string(tier) + "/" + side;
+            const std::string gun = "Robot/Model/Arm_" + std::to_string(tier) + "/" + side;
             EXPECT_EQ(Object(gun).ActiveSelf(), tier == 2) << gun;
         }
-    EXPECT_TRUE(Object("Robot/Arm_2/LeftArm").ActiveSelf());
+    EXPECT_TRUE(Object("Robot/Model/Arm_2/LeftArm").ActiveSelf());
 }
 
 TEST_F(RobotBuilderTest, WearingAHeadSwitchesOnItsOneGunOnly) {
     CountEvents();
-    Object("Robot/Head_1/Gun").SetActive(true);
-    Head* head4 = Object("Robot/Head_4").GetComponent<Head>();
+    Object("Robot/Model/Head_1/Gun").SetActive(true);
+    Head* head4 = Object("Robot/Model/Head_4").GetComponent<Head>();
     Builder().SelectLimb(*head4->Limb(), 3);
     for (int tier = 1; tier <= 5; ++tier) {
-        const std::string gun = "Robot/Head_" + std::to_string(tier) + "/Gun";
+        const std::string gun = "Robot/Model/Head_" + std::to_string(tier) + "/Gun";
         EXPECT_EQ(Object(gun).ActiveSelf(), tier == 4) << gun;
     }
-    EXPECT_TRUE(Object("Robot/Head_4/Model").ActiveSelf());
+    EXPECT_TRUE(Object("Robot/Model/Head_4/Model").ActiveSelf());
     head4->DisableHead();
-    EXPECT_FALSE(Object("Robot/Head_4/Model").ActiveSelf());
+    EXPECT_FALSE(Object("Robot/Model/Head_4/Model").ActiveSelf());
 }
 
 // Each newly chosen limb reports through its button; arms raise nothing.

@@ -37,7 +37,7 @@ TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
     TheWallet().Bought.Subscribe([&](const std::string& type, const std::string& name, int price) {
         bought.push_back(type + " " + name + " " + std::to_string(price));
     });
-    const Limb* arm = Object("Robot/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
     TheWallet().BuyLimb(*arm, 400);
     // Add-on weapons are reported the same way under their own type.
     TheWallet().BuyWeapon(*arm, 60);

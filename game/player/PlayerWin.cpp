@@ -1,0 +1,7 @@
+#include "game/player/PlayerWin.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(PlayerWin);
+
+}  // namespace lf

@@ -1,0 +1,201 @@
+// Plays the run of the real level scenes headless: the garage through taps, the
+// battle button, then the robot walking, steered and firing through the same
+// mouse input a player uses.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Layers.h"
+#include "game/garage/GarageSceneFixture.h"
+#include "game/player/Health.h"
+#include "game/player/IDamageable.h"
+#include "game/player/ITarget.h"
+#include "game/player/DownMover.h"
+#include "game/player/PlayerDestroyer.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/PlayerWin.h"
+#include "game/player/StateMachine.h"
+#include "game/weapons/Aim.h"
+#include "game/weapons/AimShooting.h"
+#include "game/weapons/PlayerWeaponsHolder.h"
+#include "game/weapons/Weapon.h"
+
+namespace lf {
+namespace {
+
+// Something to shoot at, standing in for the enemies of later levels.
+class Dummy final : public Behaviour, public ITarget, public IDamageable {
+public:
+    bool IsDied() const override { return _health.Value() <= 0; }
+    Vector3 Position() const override { return GetTransform().Position() + Vector3{0, 1, 0}; }
+    lf::Health& Health() override { return _health; }
+    void TakeDamage(int damage) override {
+        _health.TakeDamage(damage);
+        if (_health.Value() <= 0) Die();
+    }
+    void Die() override { Died.Raise(*this); }
+
+private:
+    lf::Health _health{1000};
+};
+
+class RunScenario : public test::GarageSceneFixture {
+protected:
+    // A robot of Leg_1, Body_1, Head_1 and Arm_1: one gun on the head, two on
+    // the arms, one on the body.
+    void DressAndStart(int level) {
+        Store().SetInt("Head_1", 1);
+        Store().SetInt("Arm_1", 1);
+        Load(level);
+        TapShopButton<LegButton>();
+        TapItem<LegButton>(0);
+        TapShopButton<BodyButton>();
+        TapItem<BodyButton>(0);
+        TapShopButton<HeadButton>();
+        TapItem<HeadButton>(0);
+        TapShopButton<ArmButton>();
+        TapItem<ArmButton>(0);
+        ASSERT_TRUE(BattleWidget().IsClickable());
+        Tap(BattleWidget());
+        ASSERT_NE(Get<StateMachine>().Current(), nullptr);
+    }
+    Vector3 Where() { return Robot().GetTransform().Position(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(FRAME);
+    }
+    Input& Mouse() { return engine.Get<Input>(); }
+    // The limb guns that are worn.
+    std::vector<Weapon*> WornGuns() {
+        std::vector<Weapon*> out;
+        for (const auto& gun : Get<PlayerWeaponsHolder>().AutomaticWeapons())
+            if (gun && gun->GetGameObject().ActiveInHierarchy()) out.push_back(gun.Get());
+        return out;
+    }
+    // A box on the enemies' layer, its near face across the track.
+    Dummy& PlaceTarget(Vector3 at, Vector3 size) {
+        GameObject& o = ActiveScene().CreateObject("Target");
+        o.SetLayer(*engine.Get<Layers>().NameToLayer("Enemy"));
+        o.GetTransform().SetPosition(at);
+        o.AddComponent<BoxCollider>().SetSize(size);
+        return o.AddComponent<Dummy>();
+    }
+};
+
+TEST_F(RunScenario, TheRobotWalksIsSteeredToABorderKeepsItsLineAndShoots) {
+    DressAndStart(1);
+    ASSERT_EQ(WornGuns().size(), 4u);
+
+    // Leg_1 walks at 4 m/s.
+    const Vector3 start = Where();
+    Frames(60);
+    EXPECT_NEAR(Where().z - start.z, 4.0f, 1e-3f);
+    EXPECT_EQ(Where().x, start.x);
+
+    // A drag to the right: 4 m/s sideways while the button is held, up to the border.
+    Mouse().SetPointerPosition({540, 900});
+    Mouse().PressPointer();
+    Frames(1);
+    Mouse().SetPointerPosition({560, 900});
+    Frames(1);
+    EXPECT_NEAR(Where().x, 4 * FRAME, 1e-4f);
+    Frames(70);
+    EXPECT_EQ(Where().x, 3.5f);
+    Frames(20);
+    EXPECT_EQ(Where().x, 3.5f);
+    Mouse().ReleasePointer();
+    Frames(30);
+    EXPECT_EQ(Where().x, 3.5f);
+
+    // A target straight ahead in range; target detection's part is played here.
+    Dummy& target = PlaceTarget({3.5f, 0, Where().z + 14}, {2, 4, 1});
+    for (Weapon* gun : WornGuns()) gun->SetTarget(&target, &Robot());
+    Frames(60);
+    const int taken = 1000 - target.Health().Value();
+    // Four guns, a shot each 0.25 s, 5 damage a bullet: up to 80 in one second.
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(taken % 5, 0);
+    EXPECT_GE(taken, 4 * 5 * 2);
+    EXPECT_LE(taken, 80);
+}
+
+TEST_F(RunScenario, InTheAimingLevelTheCrosshairShowsAfterTheLandingAndTheGunsFireUnderIt) {
+    DressAndStart(3);
+    EXPECT_TRUE(Robot().IsAiming());
+    Frames(2);  // the drop lands on the track
+    EXPECT_TRUE(Object("Hud/Crosshair").ActiveSelf());
+    EXPECT_TRUE(Get<AimShooting>().CanShoot());
+    Frames(90);  // the run camera has taken over
+
+    Dummy& wall = PlaceTarget({0, 3, Where().z + 12}, {8, 6, 1});
+    Frames(1);
+    const float startX = Where().x;
+    Mouse().SetPointerPosition({540, 900});
+    Mouse().PressPointer();
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Mouse().SetPointerPosition({540.0f + 2 * i, 900.0f + i});
+        Frames(1);
+    }
+    // Every gun has the point under the crosshair, on the wall's near face.
+    const Vector2 at = Get<Aim>().Position();
+    const Ray ray = Get<Camera>().ScreenPointToRay(at);
+    auto hit = engine.Get<PhysicsWorld>().Raycast(ray.origin, ray.direction,
+                                                  std::numeric_limits<float>::max(),
+                                                  engine.Get<PhysicsWorld>().GetMask({"Enemy"}));
+    ASSERT_TRUE(hit) << at << " " << ray.origin << " " << ray.direction << " " << Where();
+    for (Weapon* gun : WornGuns()) {
+        EXPECT_TRUE(gun->IsAiming());
+        EXPECT_LT(Vector3::Distance(gun->TargetPosition(), hit->point), 0.5f);
+    }
+    EXPECT_NEAR(hit->point.z, wall.GetTransform().Position().z - 0.5f, 1e-3f);
+    Frames(40);
+    EXPECT_GT(1000 - wall.Health().Value(), 0);
+    EXPECT_EQ(Where().x, startX);  // drags aim, they do not steer
+    Mouse().ReleasePointer();
+    Frames(1);
+    for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
+}
+
+// The robot's states as the level ships them: walking, a fall into a pit
+// (here the floor taken away), death after the authored delay, vanishing.
+TEST_F(RunScenario, ThePitFallsTheRobotToItsDeathAndItVanishes) {
+    DressAndStart(1);
+    StateMachine& machine = Get<StateMachine>();
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerMover>());
+    Frames(30);
+    Object("Track/Floor").SetActive(false);
+    Robot().Fall();
+    Frames(1);
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<DownMover>());
+    const float y = Where().y;
+    Frames(60);
+    EXPECT_LT(Where().y, y - 1);
+    EXPECT_TRUE(Object("Robot/Model").ActiveSelf());
+    Frames(31);  // 1.5 s after the fall
+    EXPECT_TRUE(Robot().IsDied());
+    EXPECT_EQ(machine.Current(), Robot().GetComponent<PlayerDestroyer>());
+    EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+TEST_F(RunScenario, AWinStandsTheRobotStillAndStopsItsGuns) {
+    DressAndStart(1);
+    Dummy& target = PlaceTarget({0, 0, Where().z + 10}, {2, 4, 1});
+    for (Weapon* gun : WornGuns()) gun->SetTarget(&target, &Robot());
+    Frames(10);
+    Robot().Win();
+    Frames(1);
+    EXPECT_EQ(Get<StateMachine>().Current(), Robot().GetComponent<PlayerWin>());
+    const Vector3 at = Where();
+    Frames(30);
+    EXPECT_EQ(Where(), at);
+    for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
+}
+
+}  // namespace
+}  // namespace lf
