@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/storage/KeyValueStore.h"
