@@ -23,6 +23,7 @@
 #include "engine/scene/JsonWriter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsClient.h"
+#include "engine/services/Calendar.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace lf {
@@ -102,7 +103,8 @@ bool App::StartEngine(int width, int height, std::string& error) {
         Say("content folder \"" + eo.contentRoot + "\" has no build.json; starting with nothing");
     engine.GetTime().SetTargetFrameRate(DEFAULT_FPS);
 
-    // Progress first: the boot scene reads it while it loads.
+    // Progress first: the boot scene reads it while it loads. These three the
+    // engine never makes up; the rest it makes on first use.
     const std::string save = _options.savePath.empty() ? DefaultProgressPath() : _options.savePath;
     const KeyValueStore& store = engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
     // Nothing goes beside a save path that could not be used (a device, a folder,
@@ -111,6 +113,7 @@ bool App::StartEngine(int width, int height, std::string& error) {
                        ? AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog())
                        : AnalyticsClient::InMemory(engine.GetLog()))
         .SetEndpoint(AnalyticsClient::EndpointFromSettings(engine.GetLog()).value_or(""));
+    engine.Provide(std::make_unique<Calendar>());  // the system clock and the device locale
     engine.Get<Screen>().SetSize(width, height);
     engine.Get<Input>();
 

@@ -85,6 +85,31 @@ void BM_EventRaise10(benchmark::State& state) {
 }
 BENCHMARK(BM_EventRaise10)->Repetitions(REPEATS)->DisplayAggregatesOnly();
 
+// The same with components as subscribers: each call first checks its object is alive.
+class ListeningBehaviour : public lf::Behaviour {
+public:
+    void OnValue(int v) { _sum += v; }
+    long Sum() const { return _sum; }
+
+private:
+    long _sum = 0;
+};
+
+void BM_EventRaise10Behaviours(benchmark::State& state) {
+    lf::Engine engine(lf::EngineOptions{.echoLog = false});
+    lf::Scene& scene = engine.CreateScene("Bench");
+    std::vector<ListeningBehaviour*> listeners;
+    lf::Event<int> event;
+    for (int i = 0; i < SUBSCRIBERS; ++i) {
+        listeners.push_back(&scene.CreateObject("listener").AddComponent<ListeningBehaviour>());
+        event.Subscribe(listeners.back(), &ListeningBehaviour::OnValue);
+    }
+    int v = 0;
+    for (auto _ : state) event.Raise(++v);
+    benchmark::DoNotOptimize(listeners[0]->Sum());
+}
+BENCHMARK(BM_EventRaise10Behaviours)->Repetitions(REPEATS)->DisplayAggregatesOnly();
+
 void BM_EventRaise10Functions(benchmark::State& state) {
     long sum = 0;
     lf::Event<int> event;

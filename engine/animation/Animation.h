@@ -21,6 +21,7 @@ struct Operation;
 // the routines, in creation order, by the frame's scaled delta time.
 class Animation final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::Animators;
     explicit Animation(Engine& engine) : _engine(engine) {}
     ~Animation() override;
     Animation(const Animation&) = delete;

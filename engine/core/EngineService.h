@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/ServiceStage.h"
+
 namespace lf {
 
 // A service an engine owns (physics world, scene manager, animation ...)
-// that takes part in the frame. Each hook runs for every service in the
-// order the services were created.
+// that takes part in the frame. Each declares where its hooks run,
+//   static constexpr ServiceStage STAGE = ServiceStage::Physics;
+// and each hook runs for every service in the order of their stages.
 class EngineService {
 public:
     virtual ~EngineService() = default;

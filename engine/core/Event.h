@@ -11,7 +11,8 @@ namespace lf {
 
 // An ordered list of callbacks owned by whoever raises it. Raising calls a
 // snapshot, so handlers that subscribe or unsubscribe during a raise change
-// only the next raise.
+// only the next raise. Handlers whose engine object is gone are skipped, even
+// later in the snapshot of a raise in progress, and dropped at the next raise.
 template <class... Args>
 class Event {
 public:
@@ -23,7 +24,7 @@ public:
 
     // An empty handler has nothing to call, so it is not added.
     void Subscribe(const Handler& handler) {
-        if (handler) Writable().push_back(handler);
+        if (handler) Writable().handlers.push_back(handler);
     }
     template <class C, class M>
         requires std::is_member_function_pointer_v<M>
@@ -42,13 +43,13 @@ public:
 
     // Removes the last entry equal to the handler, and nothing else.
     void Unsubscribe(const Handler& handler) {
-        if (!_handlers) return;
-        for (std::size_t i = _handlers->size(); i-- > 0;) {
-            if ((*_handlers)[i] == handler) {
+        if (!_list) return;
+        for (std::size_t i = _list->handlers.size(); i-- > 0;) {
+            if (_list->handlers[i] == handler) {
                 // Writable() may copy the list away from a raise in progress,
                 // so go by index rather than by an iterator into the old one.
-                auto& list = Writable();
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                auto& handlers = Writable().handlers;
+                handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
@@ -60,25 +61,47 @@ public:
     }
 
     void Raise(Args... args) const {
-        if (!_handlers || _handlers->empty()) return;
-        const std::shared_ptr<std::vector<Handler>> snapshot = _handlers;
-        for (const Handler& h : *snapshot) h(args...);
+        if (!_list || _list->handlers.empty()) return;
+        if (_list->hasExpired) DropExpired();
+        // The snapshot stays valid whatever the handlers do, even to this event;
+        // so after the calls only the snapshot is touched, never `this`.
+        const std::shared_ptr<List> snapshot = _list;
+        for (const Handler& h : snapshot->handlers) {
+            if (h.Expired())
+                snapshot->hasExpired = true;
+            else
+                h(args...);
+        }
     }
 
-    bool Empty() const { return !_handlers || _handlers->empty(); }
-    std::size_t Count() const { return _handlers ? _handlers->size() : 0; }
+    // Both count entries whose object is gone until the next raise drops them.
+    bool Empty() const { return !_list || _list->handlers.empty(); }
+    std::size_t Count() const { return _list ? _list->handlers.size() : 0; }
 
 private:
+    struct List {
+        std::vector<Handler> handlers;
+        // A raise skipped a handler whose object is gone.
+        bool hasExpired = false;
+    };
+
     // Copy on write while a raise holds the current list.
-    std::vector<Handler>& Writable() {
-        if (!_handlers)
-            _handlers = std::make_shared<std::vector<Handler>>();
-        else if (_handlers.use_count() > 1)
-            _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-        return *_handlers;
+    List& Writable() const {
+        if (!_list)
+            _list = std::make_shared<List>();
+        else if (_list.use_count() > 1)
+            _list = std::make_shared<List>(*_list);
+        return *_list;
+    }
+    // Out of line: rare, and it would keep Raise from being inlined.
+    [[gnu::noinline]] void DropExpired() const {
+        List& list = Writable();
+        std::erase_if(list.handlers, [](const Handler& h) { return h.Expired(); });
+        list.hasExpired = false;
     }
 
-    std::shared_ptr<std::vector<Handler>> _handlers;
+    // Mutable so that a raise may drop entries that can never be called again.
+    mutable std::shared_ptr<List> _list;
 };
 
 }  // namespace lf

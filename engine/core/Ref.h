@@ -66,6 +66,8 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Was set to an object that is gone since (a null Ref is not expired).
+    bool Expired() const { return _handle && !_handle->target; }
     bool operator==(const Ref& other) const { return GetObject() == other.GetObject(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }

@@ -21,6 +21,7 @@ namespace lf {
 // y pointing up (the app flips its window coordinates).
 class Input final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::InputReset;
     static constexpr int MOUSE_BUTTONS = 3;
 
     // Keys.

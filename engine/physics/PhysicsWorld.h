@@ -46,6 +46,7 @@ class Rigidbody;
 // enabled since); SyncTransforms() brings them up to the transforms now.
 class PhysicsWorld final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::Physics;
     // The engine's layers and settings (those of content/physics.json once
     // the loader has read it; by default, everything collides).
     explicit PhysicsWorld(Engine& engine);

@@ -15,6 +15,7 @@ class Scene;
 // a frame is applied at the start of the next one.
 class SceneManager final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::SceneLoad;
     explicit SceneManager(Engine& engine);
 
     void LoadScene(int buildIndex);

@@ -22,6 +22,9 @@ namespace lf {
 // good key, an endpoint and an outbox file, an uploader thread sends them on.
 class AnalyticsClient final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::AnalyticsCommit;
+    // Its outbox outlives the run: whoever builds the engine provides it.
+    static constexpr bool MUST_BE_PROVIDED = true;
     static constexpr std::size_t AUTO_FLUSH_RECORDS = 256;
     static constexpr std::size_t KEY_LENGTH = 32;
     // Records kept in memory while the outbox refuses writes; later ones are dropped.

@@ -14,6 +14,9 @@ namespace lf {
 // can be held at a set time for tests.
 class Calendar {
 public:
+    // Which clock and locale are the app's choice (a test holds the clock still):
+    // whoever builds the engine provides it; Engine::Get never makes one.
+    static constexpr bool MUST_BE_PROVIDED = true;
     // Short form: two-digit day, month and year with the locale's separator.
     static constexpr std::string_view SHORT_PATTERN = "dd/MM/yy";
 

@@ -16,6 +16,10 @@ namespace lf {
 // could not take when they were made.
 class KeyValueStore final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::ProgressRetry;
+    // Saved progress: whoever builds the engine provides it; Engine::Get never makes one.
+    static constexpr bool MUST_BE_PROVIDED = true;
+
     // A store in memory, gone at the end of the run.
     KeyValueStore();
     explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);

@@ -24,6 +24,7 @@ class Graphic;
 // also creates the service.
 class EventSystem final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::PointerRouting;
     // The pointer id of the mouse; touches use their finger ids.
     static constexpr int MOUSE_POINTER = -1;
 

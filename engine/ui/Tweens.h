@@ -15,6 +15,7 @@ struct FadeState;
 // routines. A fade whose canvas group is destroyed ends quietly.
 class Tweens final : public EngineService {
 public:
+    static constexpr ServiceStage STAGE = ServiceStage::Fades;
     explicit Tweens(Engine& engine) : _engine(engine) {}
 
     std::shared_ptr<FadeState> StartFade(CanvasGroup& group, float to, float duration);

@@ -9,16 +9,14 @@
 #include "engine/services/AnalyticsClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/Game.h"
+#include "support/TestServices.h"
 
 namespace lf {
 namespace {
 
 class BootScenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine.Provide(KeyValueStore::InMemory());
-        client = &engine.Provide(AnalyticsClient::InMemory(engine.GetLog()));
-    }
+    void SetUp() override { client = &test::ProvideTestServices(engine).analytics; }
     void Boot() {
         auto boot = engine.Get<SceneManager>().LoadNow(0);
         ASSERT_TRUE(boot) << boot.Error();

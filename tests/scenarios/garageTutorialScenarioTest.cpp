@@ -32,6 +32,7 @@
 #include "game/ui/MenuTutorial.h"
 #include "game/ui/TutorialHand.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace lf {
 namespace {
@@ -46,6 +47,7 @@ protected:
         engine = std::make_unique<Engine>(EngineOptions{"content", 7, false});
         engine->Provide(KeyValueStore::OpenFile(folder.File("progress.db"), engine->GetLog()));
         engine->Provide(AnalyticsClient::InMemory(engine->GetLog()));
+        test::ProvideTestCalendar(*engine);
         auto boot = engine->Get<SceneManager>().LoadNow(0);
         ASSERT_TRUE(boot) << boot.Error();
         for (int i = 0; i < 3; ++i) engine->Tick(FRAME);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "EngineFixture.h"
 #include "engine/core/Routine.h"
@@ -13,22 +14,31 @@ using J = Probe::Journal;
 
 // A service that writes its hooks into the journal and can run a task at
 // the start of a frame, the way a scene load is applied.
+template <ServiceStage Stage>
 class Recorder : public EngineService {
 public:
-    explicit Recorder(J& journal) : _journal(journal) {}
+    static constexpr ServiceStage STAGE = Stage;
+
+    explicit Recorder(J& journal, std::string name = "service")
+        : _journal(journal), _name(std::move(name)) {}
     void OnFrameBegin() override {
-        _journal.push_back("service.OnFrameBegin");
+        Note("OnFrameBegin");
         if (onFrameBegin) std::exchange(onFrameBegin, {})();
     }
-    void OnPhysicsStep() override { _journal.push_back("service.OnPhysicsStep"); }
-    void OnAnimate() override { _journal.push_back("service.OnAnimate"); }
-    void OnFrameEnd() override { _journal.push_back("service.OnFrameEnd"); }
+    void OnPhysicsStep() override { Note("OnPhysicsStep"); }
+    void OnAnimate() override { Note("OnAnimate"); }
+    void OnFrameEnd() override { Note("OnFrameEnd"); }
 
     std::function<void()> onFrameBegin;
 
 private:
+    void Note(const char* hook) { _journal.push_back(_name + "." + hook); }
+
     J& _journal;
+    std::string _name;
 };
+
+using Loader = Recorder<ServiceStage::SceneLoad>;
 
 Routine EachPhysicsStep(Probe& p) {
     for (;;) {
@@ -47,7 +57,7 @@ Routine EachFrame(Probe& p) {
 using CoreFrame = EngineFixture;
 
 TEST_F(CoreFrame, RunsItsPhasesInOrder) {
-    engine.Provide(std::make_unique<Recorder>(journal));
+    engine.Provide(std::make_unique<Loader>(journal));
     MakeProbe("p", {{Moment::Awake,
                      [](Probe& self) {
                          self.StartRoutine(EachPhysicsStep(self));
@@ -66,7 +76,7 @@ TEST_F(CoreFrame, RunsItsPhasesInOrder) {
 }
 
 TEST_F(CoreFrame, ASceneLoadedAtFrameStartWakesAndStartsBeforeItsFirstUpdate) {
-    Recorder& loader = engine.Provide(std::make_unique<Recorder>(journal));
+    Loader& loader = engine.Provide(std::make_unique<Loader>(journal));
     MakeProbe("old");
     Frame();
     loader.onFrameBegin = [this] {
@@ -83,6 +93,66 @@ TEST_F(CoreFrame, ASceneLoadedAtFrameStartWakesAndStartsBeforeItsFirstUpdate) {
                          "first.OnEnable", "second.Awake", "second.OnEnable", "first.Start",
                          "second.Start", "first.Update", "second.Update", "service.OnAnimate",
                          "first.LateUpdate", "second.LateUpdate", "service.OnFrameEnd"}));
+}
+
+template <ServiceStage Stage>
+Recorder<Stage>& ProvideRecorder(Engine& engine, J& journal, std::string name) {
+    return engine.Provide(std::make_unique<Recorder<Stage>>(journal, std::move(name)));
+}
+
+TEST_F(CoreFrame, ServicesRunInTheDeclaredOrderNotTheOrderProvided) {
+    // Backwards, with two of one stage: those keep the order they came in.
+    ProvideRecorder<ServiceStage::AnalyticsCommit>(engine, journal, "analytics");
+    ProvideRecorder<ServiceStage::ProgressRetry>(engine, journal, "progress");
+    ProvideRecorder<ServiceStage::InputReset>(engine, journal, "input");
+    ProvideRecorder<ServiceStage::Fades>(engine, journal, "fades");
+    ProvideRecorder<ServiceStage::Animators>(engine, journal, "animators");
+    ProvideRecorder<ServiceStage::Physics>(engine, journal, "physics");
+    ProvideRecorder<ServiceStage::PointerRouting>(engine, journal, "pointer");
+    ProvideRecorder<ServiceStage::SceneLoad>(engine, journal, "loadA");
+    struct Second : Recorder<ServiceStage::SceneLoad> {
+        using Recorder::Recorder;
+    };
+    engine.Provide(std::make_unique<Second>(journal, "loadB"));
+    engine.Tick(0.02f);  // one physics step
+    EXPECT_EQ(Take(), (J{"loadA.OnFrameBegin", "loadB.OnFrameBegin", "pointer.OnFrameBegin",
+                         "physics.OnFrameBegin", "animators.OnFrameBegin", "fades.OnFrameBegin",
+                         "input.OnFrameBegin", "progress.OnFrameBegin", "analytics.OnFrameBegin",
+                         // the physics step
+                         "loadA.OnPhysicsStep", "loadB.OnPhysicsStep", "pointer.OnPhysicsStep",
+                         "physics.OnPhysicsStep", "animators.OnPhysicsStep", "fades.OnPhysicsStep",
+                         "input.OnPhysicsStep", "progress.OnPhysicsStep", "analytics.OnPhysicsStep",
+                         // after Update
+                         "loadA.OnAnimate", "loadB.OnAnimate", "pointer.OnAnimate",
+                         "physics.OnAnimate", "animators.OnAnimate", "fades.OnAnimate",
+                         "input.OnAnimate", "progress.OnAnimate", "analytics.OnAnimate",
+                         // after the destroys
+                         "loadA.OnFrameEnd", "loadB.OnFrameEnd", "pointer.OnFrameEnd",
+                         "physics.OnFrameEnd", "animators.OnFrameEnd", "fades.OnFrameEnd",
+                         "input.OnFrameEnd", "progress.OnFrameEnd", "analytics.OnFrameEnd"}));
+}
+
+TEST_F(CoreFrame, AServiceMadeByAHookJoinsThatPassOnlyIfItsStageIsStillToCome) {
+    auto& pointer = ProvideRecorder<ServiceStage::PointerRouting>(engine, journal, "pointer");
+    pointer.onFrameBegin = [this] {
+        ProvideRecorder<ServiceStage::SceneLoad>(engine, journal, "early");
+        ProvideRecorder<ServiceStage::Fades>(engine, journal, "late");
+    };
+    Frame();
+    EXPECT_EQ(Only("OnFrameBegin"), (J{"pointer.OnFrameBegin", "late.OnFrameBegin"}));
+    EXPECT_EQ(Only("OnAnimate"), (J{"early.OnAnimate", "pointer.OnAnimate", "late.OnAnimate"}));
+    Take();
+    Frame();
+    EXPECT_EQ(Only("OnFrameBegin"),
+              (J{"early.OnFrameBegin", "pointer.OnFrameBegin", "late.OnFrameBegin"}));
+}
+
+TEST_F(CoreFrame, AReplacedServiceKeepsItsPlaceInTheOrder) {
+    ProvideRecorder<ServiceStage::Fades>(engine, journal, "fades");
+    ProvideRecorder<ServiceStage::SceneLoad>(engine, journal, "old");
+    ProvideRecorder<ServiceStage::SceneLoad>(engine, journal, "new");
+    Frame();
+    EXPECT_EQ(Only("OnFrameEnd"), (J{"new.OnFrameEnd", "fades.OnFrameEnd"}));
 }
 
 Routine SwitchNextFrame(Engine& engine, Probe& p) {
@@ -160,7 +230,28 @@ struct Tuned {
     Engine* engine;
 };
 
+// State the player keeps: never made up by Get.
+struct Kept {
+    static constexpr bool MUST_BE_PROVIDED = true;
+    int value = 0;
+};
+
 using CoreEngine = EngineFixture;
+
+TEST_F(CoreEngine, GetRefusesToMakeAServiceThatMustBeProvided) {
+    try {
+        engine.Get<Kept>();
+        ADD_FAILURE() << "Get made a Kept";
+    } catch (const MissingService& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("Kept"), std::string::npos) << what;
+        EXPECT_NE(what.find("must Provide"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+    EXPECT_EQ(engine.Find<Kept>(), nullptr);
+    engine.Provide(std::make_unique<Kept>()).value = 4;
+    EXPECT_EQ(engine.Get<Kept>().value, 4);
+}
 
 TEST_F(CoreEngine, MakesAServiceOnceOnFirstUse) {
     EXPECT_EQ(engine.Find<Counter>(), nullptr);

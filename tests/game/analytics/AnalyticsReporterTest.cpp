@@ -168,6 +168,8 @@ TEST_F(AnalyticsReporterTest, TheKeyComesFromTheSettingAndStaysOutOfTheLog) {
 TEST(AnalyticsReporterClient, WithoutAProvidedClientReportsToMemory) {
     test::TempContent content;
     Engine engine(EngineOptions{content.Root(), 1, false});
+    engine.Provide(KeyValueStore::InMemory());
+    engine.Provide(std::make_unique<Calendar>());
     GameObject& o = engine.CreateScene().CreateObject("Game");
     o.AddComponent<Game>();
     AnalyticsReporter& reporter = o.AddComponent<AnalyticsReporter>();

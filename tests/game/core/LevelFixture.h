@@ -12,12 +12,13 @@
 #include "engine/services/AnalyticsClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TempContent.h"
+#include "support/TestServices.h"
 
 namespace lf::test {
 
 // A throwaway content folder whose build list holds `SCENES` empty scenes, an
-// engine on it with the store and the analytics client in memory, and a way
-// to open a scene written in the test.
+// engine on it with the test services, and a way to open a scene written in
+// the test.
 class LevelFixture : public ::testing::Test {
 protected:
     static constexpr int SCENES = 12;
@@ -32,8 +33,7 @@ protected:
         }
         content.Write("build.json", "{\"scenes\": [" + list + "]}");
         engine = std::make_unique<Engine>(EngineOptions{content.Root(), 1, false});
-        engine->Provide(KeyValueStore::InMemory());
-        client = &engine->Provide(AnalyticsClient::InMemory(engine->GetLog()));
+        client = &ProvideTestServices(*engine).analytics;
     }
 
     // Writes the scene and makes it the active one, awake and enabled.

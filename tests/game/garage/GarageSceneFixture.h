@@ -27,10 +27,11 @@
 #include "game/garage/RobotBuilder.h"
 #include "game/garage/Wallet.h"
 #include "game/player/Player.h"
+#include "support/TestServices.h"
 
 namespace lf::test {
 
-// The real level scenes with an in-memory store, played headless.
+// The real level scenes with the test services, played headless.
 class GarageSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60;
@@ -38,7 +39,7 @@ protected:
     // The garage as it is once the tutorial is done; the tutorial has tests
     // of its own.
     GarageSceneFixture() {
-        engine.Provide(KeyValueStore::InMemory());
+        ProvideTestServices(engine);
         Store().SetInt("Tutorial", 0);
     }
 

@@ -1,0 +1,133 @@
+// Plays the boss fight of the real level-1 scene headless: the robot walks
+// into the arena, the monster burns it, the robot's guns and the player's
+// taps (through the mouse) fight back, and the level goes on or is lost.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/Game.h"
+#include "game/garage/GarageSceneFixture.h"
+#include "game/player/FighterMover.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/StateMachine.h"
+#include "game/weapons/Attacker.h"
+#include "game/weapons/PlayerWeaponsHolder.h"
+#include "game/weapons/Weapon.h"
+#include "game/world/Godzilla.h"
+#include "game/world/MonsterCollider.h"
+
+namespace lf {
+namespace {
+
+class FightScenario : public test::GarageSceneFixture {
+protected:
+    // Level 1 with the tier-1 limbs worn: all four, or only legs and body.
+    void Start(bool weak) {
+        Store().SetInt("Head_1", 1);
+        Store().SetInt("Arm_1", 1);
+        Load(1);
+        TapShopButton<LegButton>();
+        TapItem<LegButton>(0);
+        TapShopButton<BodyButton>();
+        TapItem<BodyButton>(0);
+        if (!weak) {
+            TapShopButton<HeadButton>();
+            TapItem<HeadButton>(0);
+            TapShopButton<ArmButton>();
+            TapItem<ArmButton>(0);
+        }
+        ASSERT_TRUE(BattleWidget().IsClickable());
+        Watch();
+        money = TheWallet().Money();
+        Tap(BattleWidget());
+    }
+    void Watch() {
+        Game& game = Get<Game>();
+        game.FoughtWon.Subscribe([this] { ++foughtWon; });
+        game.LevelLost.Subscribe([this] { ++levelLost; });
+        Get<Attacker>().Attacked.Subscribe([this](float) { ++blows; });
+        // Target detection's part, played here: at the robot's fight every worn
+        // gun turns to the monster, and the monster's leaving pays its award.
+        Robot().Fought.Subscribe([this](Monster&) {
+            for (const auto& gun : Get<PlayerWeaponsHolder>().AutomaticWeapons())
+                if (gun && gun->GetGameObject().ActiveInHierarchy()) gun->SetTarget(&Body(), &Robot());
+        });
+        Monster& monster = Get<Godzilla>();
+        monster.Died.Subscribe([this, &monster](IDamageable&) { Robot().AddMoney(monster.Award()); });
+    }
+    MonsterCollider& Body() { return Get<MonsterCollider>(); }
+    Godzilla& TheMonster() { return Get<Godzilla>(); }
+    float Z() { return Robot().GetTransform().Position().z; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(FRAME);
+    }
+    template <class F>
+    bool FramesUntil(F done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) engine.Tick(FRAME);
+        return done();
+    }
+    // A tap on the track, away from every widget, a few times a second.
+    void TapAway(int taps) {
+        Input& input = engine.Get<Input>();
+        for (int i = 0; i < taps; ++i) {
+            input.SetPointerPosition({270, 600});
+            input.PressPointer();
+            Frames(1);
+            input.ReleasePointer();
+            Frames(11);
+        }
+    }
+    State* Current() { return Get<StateMachine>().Current(); }
+
+    int money = 0;
+    int foughtWon = 0;
+    int levelLost = 0;
+    int blows = 0;
+};
+
+TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
+    Start(false);
+    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
+    EXPECT_GT(Z(), 155);
+    EXPECT_FALSE(Object("GodzillaArena/Godzilla/Model").ActiveSelf());
+    // The delay, then the monster shows itself and attacks.
+    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
+    ASSERT_TRUE(FramesUntil([&] { return Robot().Health().Value() < Robot().Health().StartValue(); }, 300));
+    ASSERT_TRUE(FramesUntil([&] { return Object("FightUI/MonsterBar").ActiveSelf(); }, 120));
+    EXPECT_TRUE(Object("FightUI/PlayerBar").ActiveSelf());
+
+    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
+    ASSERT_TRUE(TheMonster().IsDied());
+    EXPECT_GT(blows, 0);
+    EXPECT_FALSE(Robot().IsDied());
+    EXPECT_EQ(foughtWon, 1);
+    EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
+    EXPECT_FALSE(Object("FightUI/MonsterBar").ActiveSelf());
+
+    // The robot walks on; the monster leaves and pays once.
+    Frames(2);
+    EXPECT_EQ(Current(), Robot().GetComponent<PlayerMover>());
+    const float z = Z();
+    Frames(120);
+    EXPECT_GT(Z(), z + 7);
+    EXPECT_FALSE(Object("GodzillaArena/Godzilla").ActiveSelf());
+    EXPECT_EQ(TheWallet().Money(), money + TheMonster().Award());
+    EXPECT_EQ(foughtWon, 1);
+    EXPECT_EQ(levelLost, 0);
+}
+
+TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
+    Start(true);
+    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 6000));
+    for (int i = 0; i < 30 && !Robot().IsDied(); ++i) TapAway(5);
+    ASSERT_TRUE(Robot().IsDied());
+    Frames(300);
+    EXPECT_EQ(levelLost, 1);
+    EXPECT_EQ(foughtWon, 0);
+    EXPECT_FALSE(TheMonster().IsDied());
+    EXPECT_EQ(TheWallet().Money(), money);
+    EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace lf
