@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <initializer_list>
 
 #include "app/ImGuiLayer.h"
 #include "app/OutputFile.h"
@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/JsonWriter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsClient.h"
 #include "engine/services/Calendar.h"
@@ -50,12 +51,18 @@ const char* KindName(GraphicKind k) {
     return "?";
 }
 
-// Layout rects use image coordinates, top-left origin, like the screenshot's pixels.
-nlohmann::json ImageRect(Rect r, int height) {
-    return {r.x, static_cast<float>(height) - (r.y + r.height), r.width, r.height};
+void Numbers(JsonWriter& out, std::initializer_list<float> numbers) {
+    out.BeginArray();
+    for (float n : numbers) out.Value(n);
+    out.EndArray();
 }
 
-nlohmann::json Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
+// Layout rects use image coordinates, top-left origin, like the screenshot's pixels.
+void ImageRect(JsonWriter& out, Rect r, int height) {
+    Numbers(out, {r.x, static_cast<float>(height) - (r.y + r.height), r.width, r.height});
+}
+
+void Rgba(JsonWriter& out, Color c) { Numbers(out, {c.r, c.g, c.b, c.a}); }
 
 }  // namespace
 
@@ -350,29 +357,33 @@ bool App::WriteDump() {
 bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
                       const std::vector<DrawnRenderer>& renderers, int width, int height,
                       const std::vector<std::string>& log) {
-    nlohmann::json out;
-    out["screen"] = {width, height};
-    out["log"] = log;
-    out["widgets"] = nlohmann::json::array();
-    for (const DrawnWidget& w : widgets)
-        out["widgets"].push_back({{"path", w.path},
-                                  {"kind", KindName(w.kind)},
-                                  {"rect", ImageRect(w.screenRect, height)},
-                                  {"color", Rgba(w.color)},
-                                  {"clickable", w.clickable},
-                                  {"text", w.text},
-                                  {"sprite", w.sprite},
-                                  {"fill", w.fill}});
-    out["renderers"] = nlohmann::json::array();
-    for (const DrawnRenderer& r : renderers)
-        out["renderers"].push_back(
-            {{"path", r.path},
-             {"shape", r.shape},
-             {"rect", ImageRect(r.screenRect, height)},
-             {"center", {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y}},
-             {"color", Rgba(r.color)},
-             {"onScreen", r.onScreen}});
-    if (!WriteOutputFile(_options.layoutPath, out.dump(1) + "\n")) {
+    JsonWriter out;
+    out.BeginObject();
+    out.Key("screen").BeginArray().Value(width).Value(height).EndArray();
+    out.Key("log").BeginArray();
+    for (const std::string& line : log) out.Value(line);
+    out.EndArray();
+    out.Key("widgets").BeginArray();
+    for (const DrawnWidget& w : widgets) {
+        out.BeginObject().Key("path").Value(w.path).Key("kind").Value(KindName(w.kind));
+        ImageRect(out.Key("rect"), w.screenRect, height);
+        Rgba(out.Key("color"), w.color);
+        out.Key("clickable").Value(w.clickable).Key("text").Value(w.text);
+        out.Key("sprite").Value(w.sprite).Key("fill").Value(w.fill).EndObject();
+    }
+    out.EndArray();
+    out.Key("renderers").BeginArray();
+    for (const DrawnRenderer& r : renderers) {
+        out.BeginObject().Key("path").Value(r.path).Key("shape").Value(r.shape);
+        ImageRect(out.Key("rect"), r.screenRect, height);
+        Numbers(out.Key("center"),
+                {r.screenCenter.x, static_cast<float>(height) - r.screenCenter.y});
+        Rgba(out.Key("color"), r.color);
+        out.Key("onScreen").Value(r.onScreen).EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
+    if (!WriteOutputFile(_options.layoutPath, out.Text() + "\n")) {
         Say("cannot write the layout file " + _options.layoutPath);
         return false;
     }

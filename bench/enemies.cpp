@@ -18,7 +18,7 @@
 #include "game/player/Player.h"
 #include "game/weapons/TargetDetector.h"
 #include "game/world/Enemy.h"
-#include "support/StartedLevel.h"
+#include "bench/support/StartedLevel.h"
 
 namespace lf {
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
 #include "game/player/Player.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
 #include "game/weapons/Weapon.h"
-#include "support/StartedLevel.h"
+#include "bench/support/StartedLevel.h"
 
 namespace lf {
 namespace {

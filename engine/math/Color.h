@@ -13,6 +13,10 @@ namespace lf {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
+    // Written out, so Color(r, g, b) works with every compiler.
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Red() { return {1, 0, 0, 1}; }

@@ -10,7 +10,8 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
-    // Smallest positive float, as Unity defines it; Approximately() builds on it.
+    // The smallest positive float (a denormal), not the step after 1;
+    // Approximately() builds on it.
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
@@ -63,7 +64,7 @@ struct Mathf {
     static float Log(float f) { return std::log(f); }
     static float Floor(float f) { return std::floor(f); }
     static float Ceil(float f) { return std::ceil(f); }
-    // Halves go to the even neighbour, like Unity.
+    // Halves go to the even neighbour (2.5 rounds to 2), not away from zero.
     static float Round(float f) { return std::nearbyint(f); }
     static int RoundToInt(float f) { return ToIntSaturated(std::nearbyint(f)); }
     static int FloorToInt(float f) { return ToIntSaturated(std::floor(f)); }

@@ -12,6 +12,10 @@ namespace lf {
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 
+    // Written out, so Quaternion(x, y, z, w) works with every compiler.
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
 
     static constexpr float Dot(Quaternion a, Quaternion b) {
@@ -33,7 +37,8 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
 
-    // Same rotation within float noise, like Unity; q and -q compare unequal.
+    // Same rotation within float noise (their dot product within 1e-6 of 1);
+    // q and -q compare unequal.
     friend constexpr bool operator==(Quaternion a, Quaternion b) {
         return Dot(a, b) > 1.0f - 1e-6f;
     }

@@ -10,6 +10,11 @@ namespace lf {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
+    // Written out, so Rect(x, y, width, height) works with every compiler.
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }

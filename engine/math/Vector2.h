@@ -9,6 +9,10 @@ namespace lf {
 struct Vector2 {
     float x = 0, y = 0;
 
+    // Written out, so Vector2(x, y) works with every compiler.
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
     static constexpr Vector2 Zero() { return {0, 0}; }
     static constexpr Vector2 One() { return {1, 1}; }
     static constexpr Vector2 Up() { return {0, 1}; }

@@ -11,6 +11,10 @@ namespace lf {
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 
+    // Written out, so Vector3(x, y, z) works with every compiler.
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
     static constexpr Vector3 Up() { return {0, 1, 0}; }

@@ -1,7 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
+#include "engine/physics/Layers.h"
 #include "engine/reflection/FieldVisitor.h"
-#include "engine/scene/Layers.h"
 
 namespace lf {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletBackend.h"
-#include "engine/scene/Layers.h"
 
 namespace lf {
 
@@ -17,14 +17,6 @@ namespace {
 // Contact points nearer than this count as touching (Bullet keeps points a
 // little apart too, to have them ready).
 constexpr float TOUCH_REACH = 0.01f;
-
-PhysicsSettings LoadSettings(Engine& engine) {
-    const std::string path = engine.ContentRoot() + "/physics.json";
-    auto settings = PhysicsSettings::Load(path, engine.Get<Layers>());
-    if (settings) return settings.Value();
-    engine.GetLog().Write(settings.Error() + "; every layer collides with every layer");
-    return PhysicsSettings();
-}
 
 // Drag as a velocity factor 1 / (1 + drag · dt) per step, in Bullet's terms
 // (v · (1 - damping)^dt).
@@ -35,7 +27,7 @@ float Damping(float drag, float dt) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : PhysicsWorld(engine, LoadSettings(engine)) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : PhysicsWorld(engine, engine.Get<PhysicsSettings>()) {}
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : _engine(engine),

@@ -47,8 +47,8 @@ class Rigidbody;
 class PhysicsWorld final : public EngineService {
 public:
     static constexpr ServiceStage STAGE = ServiceStage::Physics;
-    // Settings from content/physics.json; a bad file is reported in the log
-    // and everything collides.
+    // The engine's layers and settings (those of content/physics.json once
+    // the loader has read it; by default, everything collides).
     explicit PhysicsWorld(Engine& engine);
     PhysicsWorld(Engine& engine, PhysicsSettings settings);
     PhysicsWorld(const PhysicsWorld&) = delete;

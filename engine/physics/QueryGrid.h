@@ -130,10 +130,11 @@ void QueryGrid::Scan(const Columns& c, std::uint32_t begin, std::uint32_t end, V
                      Vector3 hi, std::uint32_t mask, bool triggers, Visit&& visit) {
     const std::uint32_t* bits = triggers ? c.bits.data() : c.solidBits.data();
     for (std::uint32_t k = begin; k < end; ++k)
-        // & rather than &&: one branch per entry, rarely taken.
-        if (int{(bits[k] & mask) != 0} & int{c.minX[k] <= hi.x} & int{c.maxX[k] >= lo.x} &
-            int{c.minY[k] <= hi.y} & int{c.maxY[k] >= lo.y} & int{c.minZ[k] <= hi.z} &
-            int{c.maxZ[k] >= lo.z})
+        // & on ints rather than &&: one branch per entry, rarely taken.
+        if (static_cast<int>((bits[k] & mask) != 0) & static_cast<int>(c.minX[k] <= hi.x) &
+            static_cast<int>(c.maxX[k] >= lo.x) & static_cast<int>(c.minY[k] <= hi.y) &
+            static_cast<int>(c.maxY[k] >= lo.y) & static_cast<int>(c.minZ[k] <= hi.z) &
+            static_cast<int>(c.maxZ[k] >= lo.z))
             visit(k);
 }
 

@@ -7,12 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Layers.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ContentValues.h"
 #include "engine/scene/JsonFieldReader.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/PhysicsFile.h"
 #include "engine/scene/TreeCopier.h"
 
 namespace lf {
@@ -69,6 +70,8 @@ std::string TooDeep() {
 }
 
 }  // namespace
+
+ObjectBuilder::ObjectBuilder(LoadContext& ctx) : _ctx(ctx) { PhysicsFile::Provide(ctx.engine); }
 
 GameObject* ObjectBuilder::Build(Scene& scene, const json& node, Transform* parent,
                                  const std::string& idPrefix) {

@@ -19,7 +19,8 @@ public:
     // it keeps every recursive walk of the tree short.
     static constexpr int MAX_OBJECT_DEPTH = 64;
 
-    explicit ObjectBuilder(LoadContext& ctx) : _ctx(ctx) {}
+    // Gives the engine its physics layers and settings first (PhysicsFile).
+    explicit ObjectBuilder(LoadContext& ctx);
 
     // One object (or a placed template) with its children; null on failure.
     GameObject* Build(Scene& scene, const nlohmann::json& node, Transform* parent,

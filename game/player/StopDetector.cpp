@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Layers.h"
 
 namespace lf {
 

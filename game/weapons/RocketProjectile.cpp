@@ -9,7 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
 #include "game/world/Monster.h"

@@ -5,9 +5,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Quoted.h"
-#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Layers.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/scene/Layers.h"
+#include "engine/scene/PhysicsFile.h"
 #include "engine/scene/SceneManager.h"
 
 namespace lf {
@@ -32,11 +32,11 @@ std::vector<std::string> ContentChecks::Physics(const std::string& root) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {file + ": cannot open the file"};
     Engine engine(EngineOptions{root, 1, false});
-    // The layer names are read leniently at start; what they said is in the log.
-    const Layers& layers = engine.Get<Layers>();
+    // The layer names are read leniently; what they said is in the log.
+    const Layers layers = PhysicsFile::LoadLayers(file, engine.GetLog());
     std::vector<std::string> problems(engine.GetLog().Lines().begin(),
                                       engine.GetLog().Lines().end());
-    if (auto settings = PhysicsSettings::Load(file, layers); !settings)
+    if (auto settings = PhysicsFile::Load(file, layers); !settings)
         problems.push_back(settings.Error());
     return problems;
 }

@@ -67,8 +67,8 @@ TEST(Calendar, TextThatIsNotAFullDateDoesNotParse) {
         "3/1/2024 1:60:00 AM",
         "3/1/24 1:00:00 AM",    // year needs four digits
         "01.03.2024 00:00:00",  // another locale's text
-        "3/1/2024 1:00:00 \xe2\x80\xaf"
-        "AM",
+        ("3/1/2024 1:00:00 \xe2\x80\xaf"
+         "AM"),
         "\xef\xbc\x93/1/2024 1:00:00 AM",  // a full-width digit
     };
     for (const char* text : texts) EXPECT_EQ(us.ParseFull(text), std::nullopt) << text;

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Layers.h"
+#include "engine/physics/Layers.h"
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"

@@ -7,15 +7,14 @@
 
 namespace lf {
 
-class Engine;
-
-// The named physics layers of content/physics.json ("layers": [names], the
-// index being the layer number). Without the file there is only "Default".
+// The named physics layers, the index being the layer number. The loader
+// gives the engine the names of content/physics.json; without them there is
+// only "Default".
 class Layers {
 public:
     static constexpr int MAX_LAYERS = 32;
 
-    explicit Layers(Engine& engine);
+    Layers() : _names{"Default"} {}
     explicit Layers(std::vector<std::string> names) : _names(std::move(names)) {}
 
     std::optional<int> NameToLayer(std::string_view name) const;
