@@ -93,6 +93,8 @@ struct SteerCase {
     std::vector<float> factors;
 };
 
+void PrintTo(const SteerCase& c, std::ostream* out) { *out << c.name; }
+
 class Steering : public PlayerInputTest,
                  public ::testing::WithParamInterface<std::tuple<SteerCase, bool>> {};
 

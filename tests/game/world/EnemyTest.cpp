@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -220,6 +221,8 @@ struct MissingCase {
     const char* components;
     const char* line;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class EnemyTemplateTest : public test::RobotFixture, public testing::WithParamInterface<MissingCase> {};
 
