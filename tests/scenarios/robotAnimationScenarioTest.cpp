@@ -39,7 +39,8 @@ TEST_F(RobotAnimationScenario, TheAnimatorFollowsTheGarageTheRunAndAFightBlow) {
 
     // The fight approach stands the robot at its point; the monster shows itself.
     ASSERT_TRUE(FramesUntil([&] { return State() == "Stand"; }, 6000));
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 300));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 300));
     Input& input = engine.Get<Input>();
     ASSERT_TRUE(FramesUntil(
         [&] {

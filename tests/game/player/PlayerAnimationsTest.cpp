@@ -293,21 +293,21 @@ TEST_P(PlayerAnimationsAuthoringTest, AMissingPieceIsReportedInOneLine) {
     Find<Attacker>("Robot").Attack(false);
     Ticks(3);
     const std::string log = LogText();
-    EXPECT_NE(log.find(R"(component "PlayerAnimations": )" + GetParam().expected), std::string::npos)
+    EXPECT_NE(log.find(R"(component "PlayerAnimations": )" + GetParam().expected),
+              std::string::npos)
         << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, PlayerAnimationsAuthoringTest,
-    ::testing::Values(
-        MissingCase{"NoAnimator", R"(
+    ::testing::Values(MissingCase{"NoAnimator", R"(
      {"type": "Animator", "controller": {"asset": "animators/robot"}},)",
-                    "no Animator"},
-        MissingCase{"NoController", R"(, "controller": {"asset": "animators/robot"})",
-                    R"(Animator field "controller")"},
-        MissingCase{"NoBuilder", R"(,
+                                  "no Animator"},
+                      MissingCase{"NoController", R"(, "controller": {"asset": "animators/robot"})",
+                                  R"(Animator field "controller")"},
+                      MissingCase{"NoBuilder", R"(,
       "_robotBuilder": {"object": "builder", "component": "RobotBuilder"})",
-                    R"(field "_robotBuilder")"}),
+                                  R"(field "_robotBuilder")"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 }  // namespace
