@@ -75,7 +75,6 @@ public:
         scene.FindObjectOfType<Game>()->StartLevel();
         // Past the level's mine and barricade, on open track.
         robot->GetTransform().SetPosition({0, 0, START_Z});
-        if (GameObject* view = scene.Find("RunView")) view->SetActive(true);
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");
