@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,23 +14,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/AnalyticsClient.h"
-#include "engine/storage/KeyValueStore.h"
-#include "game/core/Game.h"
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
 #include "game/player/Player.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
 #include "game/weapons/Weapon.h"
+#include "support/StartedLevel.h"
 
 namespace lf {
 namespace {
 
+using bench::StartedLevel;
+
 constexpr int TARGETS = 50;
 constexpr float FRAME = 1.0f / 60;
-constexpr float START_Z = 50, END_Z = 150;
+// Open track: past the level's mine and barricade, short of its enemies.
+constexpr float START_Z = 50, END_Z = 85;
 
 // A target that never dies, so the guns keep firing.
 class Dummy final : public Behaviour, public ITarget, public IDamageable {
@@ -47,34 +45,18 @@ private:
     lf::Health _health{1 << 30};
 };
 
-std::string ContentRoot() {
-    if (std::filesystem::exists("content/build.json")) return "content";
-    std::error_code ec;
-    // build/<preset>/bench/bench_run -> the checkout's content folder.
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (exe.parent_path() / "../../../content").lexically_normal().string();
-}
-
 class Run {
 public:
-    Run() {
-        engine = std::make_unique<Engine>(EngineOptions{ContentRoot(), 1, false});
-        auto store = KeyValueStore::InMemory();
-        for (const char* kind : {"Head", "Arm", "Body", "Leg"}) {
-            store->SetInt(std::string(kind) + "ID", 0);
-            store->SetInt(std::string(kind) + "_1", 1);
-            store->SetInt(std::string(kind) + "_1Select", 1);
-        }
-        engine->Provide(std::move(store));
-        engine->Provide(AnalyticsClient::InMemory(engine->GetLog()));
-        loaded = engine->Get<SceneManager>().LoadNow(1).Ok();
-        if (!loaded) return;
-        engine->Tick(FRAME);
+    Run() : level(1, FRAME) {
+        if (!level.loaded) return;
+        engine = level.engine.get();
+        robot = level.robot;
         Scene& scene = *engine->ActiveScene();
-        robot = scene.FindObjectOfType<Player>();
-        scene.FindObjectOfType<Game>()->StartLevel();
-        // Past the level's mine and barricade, on open track.
         robot->GetTransform().SetPosition({0, 0, START_Z});
+        // The targets are handed to the guns below and move with the robot;
+        // detection, which would re-aim the guns as things come and go, is
+        // timed with the enemies in bench_enemies.
+        if (GameObject* detector = scene.Find("Robot/TargetDetector")) detector->SetActive(false);
 
         // Five rows of ten across the track, 12 to 28 m ahead, moved along with the robot.
         const int enemy = *engine->Get<Layers>().NameToLayer("Enemy");
@@ -97,7 +79,7 @@ public:
         for (int i = 0; i < 120; ++i) engine->Tick(FRAME);  // bullets in flight
     }
 
-        // Walks the same stretch again before the finale, and keeps the targets ahead.
+    // Walks the same stretch again, and keeps the targets ahead.
     void KeepAhead() {
         Transform& t = robot->GetTransform();
         if (t.Position().z > END_Z) t.SetPosition({0, 0, START_Z});
@@ -111,8 +93,8 @@ public:
         return static_cast<int>(taken / 5);
     }
 
-    std::unique_ptr<Engine> engine;
-    bool loaded = false;
+    StartedLevel level;
+    Engine* engine = nullptr;
     Player* robot = nullptr;
     Transform* rows = nullptr;
     std::vector<Dummy*> targets;
@@ -121,7 +103,7 @@ public:
 
 void BM_RunFrameTick(benchmark::State& state) {
     Run run;
-    if (!run.loaded || run.firing != 4 || run.robot->IsDied()) {
+    if (!run.level.loaded || run.firing != 4 || run.robot->IsDied()) {
         state.SkipWithError("level 1 did not load with four worn guns");
         return;
     }

@@ -34,6 +34,9 @@ struct Max {
 struct Range {
     double min, max;
 };
+// On an asset field: a broken asset file is one line in the log and leaves
+// the field unset, so the rest of the scene still opens.
+struct SkipBroken {};
 
 struct NumberRule {
     std::optional<double> min;
@@ -61,6 +64,7 @@ struct AssetSlot {
     void* ref;
     DataAsset* (*get)(const void* ref);
     bool (*set)(void* ref, DataAsset* asset);
+    bool skipBroken;
 };
 
 // A type-erased enum field.
@@ -128,7 +132,7 @@ public:
         } else if constexpr (IsRef<T>::value) {
             Reference(name, MakeRefSlot(value));
         } else if constexpr (IsAssetRef<T>::value) {
-            Asset(name, MakeAssetSlot(value));
+            Asset(name, MakeAssetSlot(value, rules...));
         } else if constexpr (IsVector<T>::value) {
             List(name, MakeListSlot(value, rules...));
         } else if constexpr (HasFields<T>) {
@@ -217,8 +221,10 @@ private:
     template <class T>
     static constexpr bool IsObjectLike();
 
-    template <class T>
-    static AssetSlot MakeAssetSlot(AssetRef<T>& ref) {
+    template <class T, class... Rules>
+    static AssetSlot MakeAssetSlot(AssetRef<T>& ref, Rules...) {
+        static_assert(((std::is_same_v<Rules, SkipBroken>) && ...),
+                      "an asset field takes no rule but SkipBroken");
         return AssetSlot{&ref,
                          [](const void* r) -> DataAsset* {
                              return static_cast<const AssetRef<T>*>(r)->GetAsset();
@@ -228,7 +234,8 @@ private:
                              if (asset && !typed) return false;
                              *static_cast<AssetRef<T>*>(r) = AssetRef<T>(typed);
                              return true;
-                         }};
+                         },
+                         sizeof...(Rules) > 0};
     }
 
     template <class T, class... Rules>

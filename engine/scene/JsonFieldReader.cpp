@@ -250,7 +250,10 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
                    (*j)["asset"].is_string()) {
             const std::string assetName = (*j)["asset"].get<std::string>();
             auto a = _ctx.engine.Get<AssetLibrary>().LoadAsset(assetName);
-            if (!a)
+            if (!a && slot.skipBroken) {
+                _ctx.engine.GetLog().Write(_ctx.Describe(Here(), a.Error() + "; left unset"));
+                slot.set(slot.ref, nullptr);
+            } else if (!a)
                 Fail(a.Error());
             else if (!slot.set(slot.ref, a.Value()))
                 Fail("asset \"" + assetName + "\" is not of the type this field takes");

@@ -14,6 +14,7 @@
 #include "game/garage/Head.h"
 #include "game/garage/Leg.h"
 #include "game/garage/Limb.h"
+#include "game/garage/PlayerAdditionalWeapon.h"
 #include "game/player/Player.h"
 
 namespace lf {
@@ -103,7 +104,7 @@ void RobotBuilder::SelectLimb(const Limb& limb, int index) {
     store.SetInt(RowOf(limb.Type()).key, index);
 }
 
-void RobotBuilder::TakeAdditionalWeapon(Component& weapon, int damage) {
+void RobotBuilder::TakeAdditionalWeapon(PlayerAdditionalWeapon& weapon, int damage) {
     weapon.GetGameObject().SetActive(true);
     if (_player) _player->AddAttackForce(damage);
 }

@@ -18,6 +18,7 @@ class KeyValueStore;
 class Leg;
 class Limb;
 class Player;
+class PlayerAdditionalWeapon;
 
 // Owns the worn set of limbs: dresses the robot from the store on the first
 // frame, swaps limbs for the shops and unlocks the shop buttons in the order
@@ -37,8 +38,8 @@ public:
 
     // Wears the limb at index of its type's list; changes no statistic.
     void SelectLimb(const Limb& limb, int index);
-    // Shows an add-on weapon (any component on its object) and adds its damage.
-    void TakeAdditionalWeapon(Component& weapon, int damage);
+    // Activates the add-on weapon's own object and adds its damage.
+    void TakeAdditionalWeapon(PlayerAdditionalWeapon& weapon, int damage);
 
     // The stored index alone, whether or not that limb is actually worn.
     bool IsHeadSelected() const;

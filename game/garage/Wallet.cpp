@@ -5,6 +5,7 @@
 #include "engine/reflection/DataAsset.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/garage/AdditionalWeapon.h"
 #include "game/garage/Limb.h"
 #include "game/player/Player.h"
 
@@ -43,7 +44,7 @@ void Wallet::BuyLimb(const Limb& limb, int price) {
     Take(price);
 }
 
-void Wallet::BuyWeapon(const DataAsset& weapon, int price) {
+void Wallet::BuyWeapon(const AdditionalWeapon& weapon, int price) {
     Bought.Raise(WEAPON, OwnName(weapon), price);
     Take(price);
 }

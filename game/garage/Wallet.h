@@ -8,7 +8,7 @@
 
 namespace lf {
 
-class DataAsset;
+class AdditionalWeapon;
 class KeyValueStore;
 class Limb;
 class Player;
@@ -30,8 +30,7 @@ public:
 
     // Callers check the price against Money first; the wallet does not.
     void BuyLimb(const Limb& limb, int price);
-    // Takes any add-on weapon record; the name comes from its asset.
-    void BuyWeapon(const DataAsset& weapon, int price);
+    void BuyWeapon(const AdditionalWeapon& weapon, int price);
 
     // The new balance.
     Event<int> MoneyChanged;

@@ -11,10 +11,7 @@
 #include "game/player/PlayerMover.h"
 #include "game/player/StateMachine.h"
 #include "game/weapons/Attacker.h"
-#include "game/weapons/PlayerWeaponsHolder.h"
-#include "game/weapons/Weapon.h"
 #include "game/world/Godzilla.h"
-#include "game/world/MonsterCollider.h"
 
 namespace lf {
 namespace {
@@ -38,7 +35,6 @@ protected:
         }
         ASSERT_TRUE(BattleWidget().IsClickable());
         Watch();
-        money = TheWallet().Money();
         Tap(BattleWidget());
     }
     void Watch() {
@@ -46,16 +42,13 @@ protected:
         game.FoughtWon.Subscribe([this] { ++foughtWon; });
         game.LevelLost.Subscribe([this] { ++levelLost; });
         Get<Attacker>().Attacked.Subscribe([this](float) { ++blows; });
-        // Target detection's part, played here: at the robot's fight every worn
-        // gun turns to the monster, and the monster's leaving pays its award.
-        Robot().Fought.Subscribe([this](Monster&) {
-            for (const auto& gun : Get<PlayerWeaponsHolder>().AutomaticWeapons())
-                if (gun && gun->GetGameObject().ActiveInHierarchy()) gun->SetTarget(&Body(), &Robot());
+        // Target detection turns the guns to the monster and pays its award;
+        // what the track's enemies and obstacles paid before is left out.
+        Robot().Fought.Subscribe([this](Monster&) { fightMoney = TheWallet().Money(); });
+        Robot().MoneyAdded.Subscribe([this](int paid) {
+            if (fightMoney >= 0) paidInFight.push_back(paid);
         });
-        Monster& monster = Get<Godzilla>();
-        monster.Died.Subscribe([this, &monster](IDamageable&) { Robot().AddMoney(monster.Award()); });
     }
-    MonsterCollider& Body() { return Get<MonsterCollider>(); }
     Godzilla& TheMonster() { return Get<Godzilla>(); }
     float Z() { return Robot().GetTransform().Position().z; }
     void Frames(int n) {
@@ -79,7 +72,8 @@ protected:
     }
     State* Current() { return Get<StateMachine>().Current(); }
 
-    int money = 0;
+    int fightMoney = -1;
+    std::vector<int> paidInFight;
     int foughtWon = 0;
     int levelLost = 0;
     int blows = 0;
@@ -104,28 +98,31 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
     EXPECT_FALSE(Object("FightUI/MonsterBar").ActiveSelf());
 
-    // The robot walks on; the monster leaves and pays once.
-    Frames(2);
-    EXPECT_EQ(Current(), Robot().GetComponent<PlayerMover>());
+    // The robot walks on (it stands while the fallen monster is still in its
+    // way); the monster leaves and pays once.
+    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<PlayerMover>(); }, 60));
     const float z = Z();
     Frames(120);
     EXPECT_GT(Z(), z + 7);
     EXPECT_FALSE(Object("GodzillaArena/Godzilla").ActiveSelf());
-    EXPECT_EQ(TheWallet().Money(), money + TheMonster().Award());
+    EXPECT_EQ(paidInFight, std::vector<int>{TheMonster().Award()});
+    EXPECT_EQ(TheWallet().Money(), fightMoney + TheMonster().Award());
     EXPECT_EQ(foughtWon, 1);
     EXPECT_EQ(levelLost, 0);
 }
 
 TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     Start(true);
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 6000));
+    // One gun takes its time with the track's tank.
+    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 9000));
     for (int i = 0; i < 30 && !Robot().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(Robot().IsDied());
     Frames(300);
     EXPECT_EQ(levelLost, 1);
     EXPECT_EQ(foughtWon, 0);
     EXPECT_FALSE(TheMonster().IsDied());
-    EXPECT_EQ(TheWallet().Money(), money);
+    EXPECT_TRUE(paidInFight.empty());
+    EXPECT_EQ(TheWallet().Money(), fightMoney);
     EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
 }
 

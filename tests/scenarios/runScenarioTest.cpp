@@ -1,6 +1,6 @@
 // Plays the run of the real level scenes headless: the garage through taps, the
 // battle button, then the robot walking, steered and firing through the same
-// mouse input a player uses.
+// mouse input a player uses, and meeting level 1's enemies.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "game/garage/GarageSceneFixture.h"
+#include "game/player/AttackMover.h"
 #include "game/player/Health.h"
 #include "game/player/IDamageable.h"
 #include "game/player/ITarget.h"
@@ -23,13 +24,15 @@
 #include "game/player/StateMachine.h"
 #include "game/weapons/Aim.h"
 #include "game/weapons/AimShooting.h"
+#include "game/weapons/Attacker.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
 #include "game/weapons/Weapon.h"
+#include "game/world/Enemy.h"
 
 namespace lf {
 namespace {
 
-// Something to shoot at, standing in for the enemies of later levels.
+// Something to shoot at that never falls, for the guns' own tests.
 class Dummy final : public Behaviour, public ITarget, public IDamageable {
 public:
     bool IsDied() const override { return _health.Value() <= 0; }
@@ -195,6 +198,74 @@ TEST_F(RunScenario, AWinStandsTheRobotStillAndStopsItsGuns) {
     Frames(30);
     EXPECT_EQ(Where(), at);
     for (Weapon* gun : WornGuns()) EXPECT_FALSE(gun->IsShooting());
+}
+
+// Level 1's enemies: two soldiers and then a tank in the robot's way.
+// The guns take the nearest first, the soldiers fire back, the wallet takes
+// exactly the awards of what dies, and at the tank the robot stops, closes
+// in and strikes until it is gone, then walks on.
+TEST_F(RunScenario, TheRobotMeetsSoldiersAndATankKillsThemAndIsPaidTheirAwards) {
+    DressAndStart(1);
+    Enemy& first = *Object("Soldier1").GetComponent<Enemy>();
+    Enemy& second = *Object("Soldier2").GetComponent<Enemy>();
+    Enemy& tank = *Object("Tank1").GetComponent<Enemy>();
+    // Past the level's world: gears, a mine and a barricade shot down.
+    while (Where().z < 60) Frames(1);
+    ASSERT_FALSE(Robot().IsDied());
+    const int startMoney = TheWallet().Money();
+    const int robotHealth = Robot().Health().Value();
+    int enemyShots = 0;
+    for (Enemy* e : {&first, &second, &tank}) e->Shooted.Subscribe([&] { ++enemyShots; });
+    std::vector<const Enemy*> deaths;
+    int paidAtDeaths = 0;
+    for (Enemy* e : {&first, &second, &tank})
+        e->Died.Subscribe([&, e](IDamageable&) {
+            deaths.push_back(e);
+            paidAtDeaths += e->Award();
+        });
+    struct Blow {
+        float z;
+        bool closingIn;
+    };
+    std::vector<Blow> blows;
+    Get<Attacker>().Attacked.Subscribe([&](float speed) {
+        EXPECT_FLOAT_EQ(speed, 1.15f);
+        blows.push_back({Where().z, dynamic_cast<AttackMover*>(Get<StateMachine>().Current()) != nullptr});
+    });
+
+    // The first soldier is seen first and every gun takes it: the second is
+    // untouched until it falls.
+    while (first.Target() == nullptr && Where().z < 90) Frames(1);
+    ASSERT_EQ(first.Target(), &Robot());
+    int frames = 0;
+    while (!first.IsDied() && ++frames < 60 * 10) Frames(1);
+    ASSERT_TRUE(first.IsDied());
+    EXPECT_EQ(second.Health().Value(), 30);
+    EXPECT_EQ(second.Target(), &Robot());
+
+    frames = 0;
+    while (!tank.IsDied() && ++frames < 60 * 20) Frames(1);
+    ASSERT_TRUE(tank.IsDied()) << "tank health " << tank.Health().Value() << " at z " << Where().z;
+    EXPECT_EQ(deaths, (std::vector<const Enemy*>{&first, &second, &tank}));
+    EXPECT_EQ(paidAtDeaths, 15 + 15 + 60);
+    EXPECT_EQ(TheWallet().Money(), startMoney + paidAtDeaths);
+    EXPECT_GT(enemyShots, 0);
+    EXPECT_LT(Robot().Health().Value(), robotHealth);
+    EXPECT_FALSE(Robot().IsDied());
+
+    // The tank stood in the way: the robot stopped short of it, closed in to
+    // its legs' striking range and struck.
+    ASSERT_FALSE(blows.empty());
+    for (const Blow& b : blows) {
+        EXPECT_TRUE(b.closingIn);
+        EXPECT_LE(Vector3::Distance(tank.Position(), {0, 0, b.z}), 2.5f + 1e-3f) << b.z;
+    }
+    EXPECT_LT(Where().z, tank.GetTransform().Position().z);
+
+    // Nothing near any more: it walks on.
+    const float stoppedAt = Where().z;
+    Frames(60);
+    EXPECT_GT(Where().z, stoppedAt + 3);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/garage/GarageSceneFixture.h"
+#include "engine/scene/AssetLibrary.h"
+#include "game/garage/AdditionalWeapon.h"
 #include "game/garage/Limb.h"
 
 namespace lf {
@@ -40,8 +42,10 @@ TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {
     const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
     TheWallet().BuyLimb(*arm, 400);
     // Add-on weapons are reported the same way under their own type.
-    TheWallet().BuyWeapon(*arm, 60);
-    EXPECT_EQ(bought, (std::vector<std::string>{"Shop Arm_2 400", "Weapon Arm_2 60"}));
+    const auto* minigun = engine.Get<AssetLibrary>().Load<AdditionalWeapon>("weapons/MinigunLeft");
+    ASSERT_NE(minigun, nullptr);
+    TheWallet().BuyWeapon(*minigun, 60);
+    EXPECT_EQ(bought, (std::vector<std::string>{"Shop Arm_2 400", "Weapon MinigunLeft 60"}));
     EXPECT_EQ(TheWallet().Money(), 40);
 }
 

@@ -1,0 +1,7 @@
+#include "game/garage/KneeGun.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(KneeGun);
+
+}  // namespace lf

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/garage/PlayerAdditionalWeapon.h"
+
+namespace lf {
+
+// An add-on weapon that needs nothing beyond the base.
+class KneeGun final : public PlayerAdditionalWeapon {};
+
+}  // namespace lf

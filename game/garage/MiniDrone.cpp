@@ -1,0 +1,7 @@
+#include "game/garage/MiniDrone.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(MiniDrone);
+
+}  // namespace lf

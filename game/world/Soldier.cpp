@@ -1,0 +1,7 @@
+#include "game/world/Soldier.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(Soldier);
+
+}  // namespace lf
