@@ -1,13 +1,12 @@
 // Plays level 1 headless and watches the robot's animator: idle in the
-// garage, walking after the battle button, standing at the fight position,
-// and a tapped blow played at the fight speed and ended by its own clip.
+// garage, walking after the battle button, a blow at the first enemy played
+// at the run's speed and ended by its own clip, and walking on.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "game/garage/GarageSceneFixture.h"
-#include "game/world/Godzilla.h"
 
 namespace lf {
 namespace {
@@ -23,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(RobotAnimationScenario, TheAnimatorFollowsTheGarageTheRunAndAFightBlow) {
+TEST_F(RobotAnimationScenario, TheAnimatorFollowsTheGarageTheRunAndABlow) {
     Store().SetInt("Arm_1", 1);
     Load(1);
     TapShopButton<LegButton>();
@@ -37,26 +36,16 @@ TEST_F(RobotAnimationScenario, TheAnimatorFollowsTheGarageTheRunAndAFightBlow) {
     Tap(BattleWidget());
     EXPECT_EQ(State(), "Walk");
 
-    // The fight approach stands the robot at its point; the monster shows itself.
-    ASSERT_TRUE(FramesUntil([&] { return State() == "Stand"; }, 6000));
+    // The first enemy on the track: the robot stands, closes in and strikes at
+    // the run's blow speed until its clip ends the blow.
     ASSERT_TRUE(
-        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 300));
-    Input& input = engine.Get<Input>();
-    ASSERT_TRUE(FramesUntil(
-        [&] {
-            // A tap on the track, away from every widget.
-            input.SetPointerPosition({270, 600});
-            input.PressPointer();
-            engine.Tick(FRAME);
-            input.ReleasePointer();
-            return State() == "ArmAttack" || State() == "LegAttack";
-        },
-        120));
-    EXPECT_FLOAT_EQ(Anim().Speed(), 1);
+        FramesUntil([&] { return State() == "ArmAttack" || State() == "LegAttack"; }, 6000));
+    EXPECT_FLOAT_EQ(Anim().Speed(), 1.15f);
     const std::string blow = State();
     ASSERT_TRUE(FramesUntil([&] { return State() != blow; }, 120));
-    EXPECT_EQ(State(), "Stand");
     EXPECT_FLOAT_EQ(Anim().Speed(), 1);
+    // The enemy down, the robot walks on.
+    EXPECT_TRUE(FramesUntil([&] { return State() == "Walk"; }, 1200));
 }
 
 }  // namespace
