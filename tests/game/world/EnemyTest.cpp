@@ -243,9 +243,6 @@ TEST_P(EnemyTemplateTest, IsReportedWhereItIsPlacedAndTheLevelOpens) {
         << LogText();
 }
 
-const char* const GUN = R"({"type": "Machinegun", "_shootPoint": {"object": "unit"},
-  "_bullet": {"template": "templates/shot.json"}})";
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnemyTemplateTest,
     testing::Values(
