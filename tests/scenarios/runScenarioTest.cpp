@@ -28,6 +28,7 @@
 #include "game/weapons/Aim.h"
 #include "game/weapons/AimShooting.h"
 #include "game/weapons/Attacker.h"
+#include "game/weapons/GrenadeBullet.h"
 #include "game/weapons/PlayerWeaponsHolder.h"
 #include "game/weapons/RocketLauncher.h"
 #include "game/weapons/Weapon.h"
@@ -313,6 +314,16 @@ TEST_F(RunScenario, ARocketFromItsButtonKillsTwoSoldiersWithItsSplash) {
     EXPECT_FLOAT_EQ(ring.FillAmount(), 1);
     Tap(button);
     EXPECT_EQ(shots, 2);
+}
+
+TEST_F(RunScenario, LevelTwosLauncherWaitsOneCooldownThenLobsAGrenadeAtTheRobot) {
+    DressAndStart(2);
+    EXPECT_TRUE(ActiveScene().FindObjectsOfType<GrenadeBullet>().empty());
+    // Its cooldown is 5 s: nothing before it, one grenade right after.
+    Frames(290);
+    EXPECT_TRUE(ActiveScene().FindObjectsOfType<GrenadeBullet>().empty());
+    Frames(20);
+    EXPECT_EQ(ActiveScene().FindObjectsOfType<GrenadeBullet>().size(), 1u);
 }
 
 }  // namespace
