@@ -19,7 +19,8 @@ std::string Misfit(const nlohmann::json& root, const std::string& file,
     if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
         return file + ": expected {\"objects\": [...]}";
     for (auto it = root.begin(); it != root.end(); ++it)
-        if (!allowed.count(it.key())) return file + ": unknown key " + ContentValues::Shown(it.key());
+        if (!allowed.count(it.key()))
+            return file + ": unknown key " + ContentValues::Shown(it.key());
     return {};
 }
 
@@ -68,7 +69,8 @@ Expected<std::unique_ptr<Scene>> SceneLoader::LoadScene(const std::string& path,
     if (!buildAll(root["objects"])) return Result::Failure(ctx.error);
     if (auto overrides = root.find("overrides"); overrides != root.end()) {
         if (!overrides->is_object())
-            return Result::Failure(file + ": overrides: expected {\"id\": {\"[Child/Path/]Type\": {fields}}}");
+            return Result::Failure(
+                file + ": overrides: expected {\"id\": {\"[Child/Path/]Type\": {fields}}}");
         for (auto o = overrides->begin(); o != overrides->end(); ++o) {
             auto target = ctx.ids.find(o.key());
             if (target == ctx.ids.end())

@@ -122,7 +122,8 @@ TEST_F(LevelEconomy, TheReadmeTableMatchesTheLevelsAwardsAndWhatTheyBuy) {
             EXPECT_GE(price, 0) << "level " << row.level << ": no limb or weapon " << label;
             spent += price;
         }
-        EXPECT_LE(spent, cumulative) << "level " << row.level << ": the buys cost more than it paid";
+        EXPECT_LE(spent, cumulative)
+            << "level " << row.level << ": the buys cost more than it paid";
     }
 }
 
