@@ -125,6 +125,10 @@ TEST_F(LevelEconomy, TheReadmeTableMatchesTheLevelsAwardsAndWhatTheyBuy) {
         EXPECT_LE(spent, cumulative)
             << "level " << row.level << ": the buys cost more than it paid";
     }
+    // The last tier is for the circled band: the authored levels do not pay for it.
+    int lastTier = 0;
+    for (const char* label : {"Head_5", "Arm_5", "Body_5", "Leg_5"}) lastTier += PriceOf(label);
+    EXPECT_GT(spent + lastTier, cumulative);
 }
 
 }  // namespace
