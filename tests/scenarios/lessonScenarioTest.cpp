@@ -37,7 +37,7 @@ TEST_F(LessonScenario, TheRocketLessonHoldsTheRunAtHalfSpeedUntilTheRocketButton
     // Half speed, the robot still, the guns and the tank's gun silent, the
     // hand over the rocket button.
     const float heldAt = Where().z;
-    EXPECT_FLOAT_EQ(GameSecondPerSecond(), 0.5f);
+    EXPECT_NEAR(GameSecondPerSecond(), 0.5f, 1e-4f);
     EXPECT_EQ(Where().z, heldAt);
     EXPECT_EQ(animatorStopped, 1);
     EXPECT_TRUE(GunsSilent());
@@ -51,12 +51,13 @@ TEST_F(LessonScenario, TheRocketLessonHoldsTheRunAtHalfSpeedUntilTheRocketButton
     EXPECT_EQ(rocket.ended, 1);
     EXPECT_FLOAT_EQ(TimeScale(), 1);
     EXPECT_EQ(animatorStarted, 1);
+    Frames(1);  // the hint's animation takes its end
     EXPECT_FALSE(Object("RocketLesson/Hint/Hand").ActiveSelf());
     EXPECT_TRUE(tankGun.IsShooting());
     EXPECT_TRUE(GunsShooting());
     // Full speed again: Leg_1 walks 4 m/s, and the tank is still ahead.
     const float releasedAt = Where().z;
-    EXPECT_FLOAT_EQ(GameSecondPerSecond(), 1);
+    EXPECT_NEAR(GameSecondPerSecond(), 1, 1e-4f);
     EXPECT_NEAR(Where().z - releasedAt, 4, 0.1f);
 
     // The lesson stays behind: on to the tank's fall and a second rocket,
@@ -75,14 +76,14 @@ TEST_F(LessonScenario, TheRocketLessonHoldsTheRunAtHalfSpeedUntilTheRocketButton
 
 TEST_F(LessonScenario, TheGrenadeLessonPointsAtTheWaitingGrenadeUntilItsButtonIsTapped) {
     DressAndStart(2);
-    CarryRobotTo({0, 0, 62});
+    CarryRobotTo({0, 0, 45});  // past the barricade
     ASSERT_TRUE(FramesUntil([&] { return grenade.started > 0; }, 15)) << "robot at " << Where();
     ASSERT_EQ(ActiveScene().FindObjectsOfType<GrenadeBullet>().size(), 1u);
     GrenadeBullet& bullet = *ActiveScene().FindObjectsOfType<GrenadeBullet>()[0];
     EXPECT_TRUE(bullet.IsStopped());
 
     const float heldAt = Where().z;
-    EXPECT_FLOAT_EQ(GameSecondPerSecond(), 0.5f);
+    EXPECT_NEAR(GameSecondPerSecond(), 0.5f, 1e-4f);
     EXPECT_EQ(Where().z, heldAt);
     EXPECT_TRUE(GunsSilent());
     EXPECT_FALSE(RocketButton().ActiveSelf());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/player/PlayerMover.h"
 #include "game/ui/GranadeTutorial.h"
 #include "game/ui/LessonFixture.h"
 #include "game/ui/TapGrenadeTutorialTarget.h"
@@ -12,9 +13,11 @@ namespace {
 // Level 2's launcher fires the lesson's grenade one cooldown after the start.
 class GranadeTutorialTest : public test::LessonFixture {
 protected:
+    // Carried past the barricade, the robot is some 15 m short of the
+    // grenade when it flies.
     void SetUp() override {
         DressAndStart(2);
-        CarryRobotTo({0, 0, 62});
+        CarryRobotTo({0, 0, 45});
     }
     GrenadeBullet* TheGrenade() {
         const auto grenades = ActiveScene().FindObjectsOfType<GrenadeBullet>();
@@ -30,9 +33,10 @@ protected:
 // then: the lesson has not begun and a tap changes nothing.
 TEST_F(GranadeTutorialTest, ATapBeforeTheGrenadeHaltsDoesNothing) {
     ASSERT_TRUE(FramesUntil([&] {
-        return TheGrenade() && DetonateButton().GetGameObject().ActiveSelf();
+        return TheGrenade() && Vector3::Distance(TheGrenade()->GetTransform().Position(), Where()) < 13;
     }, 10));
     ASSERT_FALSE(TheGrenade()->IsStopped());
+    ASSERT_TRUE(DetonateButton().GetGameObject().ActiveSelf());
     EXPECT_FALSE(DetonateButton().Interactable());
     Tap(DetonateButton());
     EXPECT_NE(TheGrenade(), nullptr);
@@ -58,6 +62,20 @@ TEST_F(GranadeTutorialTest, TheRobotsDeathEndsItSoTimeRunsAgain) {
     EXPECT_FALSE(Get<GranadeTutorial>().IsActive());
     Frames(1);
     EXPECT_EQ(TheGrenade(), nullptr);
+}
+
+// A robot standing beside the launcher: the grenade halts at once, before
+// it asks for its button, and the button must still take the tap.
+TEST_F(GranadeTutorialTest, AGrenadeThatHaltsAsItIsFiredStillTakesItsTap) {
+    CarryRobotTo({-5, 0, 76});
+    Robot().GetComponent<PlayerMover>()->StartTutorialMove();  // stays by the launcher
+    ASSERT_TRUE(FramesUntil([&] { return grenade.started > 0; }, 6));
+    Frames(1);
+    ASSERT_TRUE(DetonateButton().GetGameObject().ActiveSelf());
+    EXPECT_TRUE(DetonateButton().Interactable());
+    Tap(DetonateButton());
+    EXPECT_EQ(grenade.ended, 1);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
 }
 
 // A waiting grenade destroyed by something else does not end the lesson;

@@ -18,6 +18,7 @@ protected:
     void WalkIn() {
         CarryRobotTo({0, 0, 104});
         ASSERT_TRUE(FramesUntil([&] { return rocket.started > 0; }, 2));
+        Frames(1);  // the hint's animation takes its start
     }
     RocketButtonTutorial& Lesson() { return Get<RocketButtonTutorial>(); }
     Machinegun* TankGun() {
