@@ -34,7 +34,9 @@ protected:
     }
     // A level scene whose text the test has changed, from a file of its own.
     void StartEdited(int level, const std::string& from, const std::string& to) {
-        std::ifstream in("content/scenes/level_" + std::to_string(level) + ".json");
+        const auto& scenes = engine.Get<SceneManager>().BuildList();
+        ASSERT_LT(static_cast<std::size_t>(level), scenes.size());
+        std::ifstream in("content/" + scenes[static_cast<std::size_t>(level)]);
         std::stringstream text;
         text << in.rdbuf();
         std::string scene = text.str();
