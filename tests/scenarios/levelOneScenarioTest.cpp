@@ -93,13 +93,6 @@ protected:
         }
     }
     std::vector<GrenadeBullet*> Grenades() { return ActiveScene().FindObjectsOfType<GrenadeBullet>(); }
-    GameObject* ShownGrenadeButton() {
-        for (GrenadeBullet* grenade : Grenades())
-            if (Transform* button = grenade->GetTransform().Find("ButtonCanvas/DetonateButton");
-                button && button->GetGameObject().ActiveInHierarchy())
-                return &button->GetGameObject();
-        return nullptr;
-    }
     GameObject& Screen(const std::string& path) { return Object("LevelScreens/" + path); }
     House& TheHouse(const std::string& name) { return *Object("Finale/" + name).GetComponent<House>(); }
     bool Offered(const std::string& house) {
