@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
 #include "game/garage/GarageSceneFixture.h"
@@ -22,6 +20,7 @@
 #include "game/world/GearsCollector.h"
 #include "game/world/Godzilla.h"
 #include "game/world/House.h"
+#include "game/world/HouseDestroyer.h"
 
 namespace lf {
 namespace {
@@ -98,6 +97,13 @@ protected:
     bool Offered(const std::string& house) {
         return TheHouse(house).GetComponent<Collider>()->Enabled();
     }
+    // The award tag over a house, while it is shown.
+    const Text* Tag(const std::string& house) {
+        const GameObject& plate = Object("Finale/" + house + "/Model/AwardTag/Plate");
+        return plate.ActiveInHierarchy() ? Object("Finale/" + house + "/Model/AwardTag/Plate/Award").GetComponent<Text>()
+                                         : nullptr;
+    }
+    std::string GearPoints() { return Screen("RunScreen/GearPoints/Value").GetComponent<Text>()->GetText(); }
     int Money() { return TheWallet().Money(); }
 
     int lastHealth = 0;
@@ -108,10 +114,14 @@ protected:
     int levelLost = 0;
 };
 
+const std::vector<std::string> HOUSES{"HouseLeft", "HouseMiddle", "HouseRight"};
+
 TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLevelTwo) {
     DressAndStart();
     const int full = Robot().Health().StartValue();
     ASSERT_EQ(Robot().Health().Value(), full);
+    // The houses' tags are too far off to show from the start.
+    for (const std::string& house : HOUSES) EXPECT_EQ(Tag(house), nullptr) << house;
 
     // The guns break the barricade from afar; it pays its award.
     Barricade& barricade = *Object("Barricade").GetComponent<Barricade>();
@@ -124,36 +134,34 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     EXPECT_EQ(paidAwards, std::vector<int>{barricadeAward});
     Frames(1);
     EXPECT_EQ(ActiveScene().Find("Barricade"), nullptr);
-    std::printf("barricade at z %.2f\n", Z());
 
     // Two tough soldiers stand close: the rocket from its button goes for the
     // nearer as soon as it is seen, and the splash takes both in one frame.
     Enemy& nearSoldier = *Object("Squad1").GetComponent<Enemy>();
     Enemy& farSoldier = *Object("Squad2").GetComponent<Enemy>();
     ASSERT_TRUE(FramesUntil([&] { return nearSoldier.Target() != nullptr; }, 60 * 3));
-    std::printf("squad seen at z %.2f\n", Z());
     int frame = 0;
     std::vector<int> deaths;
-    for (Enemy* e : {&nearSoldier, &farSoldier}) e->Died.Subscribe([&](IDamageable&) { deaths.push_back(frame); });
+    for (Enemy* e : {&nearSoldier, &farSoldier})
+        e->Died.Subscribe([&](IDamageable&) { deaths.push_back(frame); });
     money = Money();
     paidAwards.clear();
     Tap(Screen("RunScreen/RocketButton"));
     while (deaths.size() < 2 && ++frame < 180) Frames(1);
     ASSERT_EQ(deaths.size(), 2u) << nearSoldier.Health().Value() << " " << farSoldier.Health().Value();
     EXPECT_EQ(deaths[0], deaths[1]);
-    EXPECT_EQ(Money(), money + nearSoldier.Award() + farSoldier.Award());
     EXPECT_EQ(paidAwards, (std::vector<int>{nearSoldier.Award(), farSoldier.Award()}));
-    std::printf("squad dead at z %.2f\n", Z());
+    EXPECT_EQ(Money(), money + nearSoldier.Award() + farSoldier.Award());
 
     // The first three gears come at full health: they heal nothing but still
-    // say so, and count.
+    // say so, and count: 100 + 200 + 300 points.
     ASSERT_TRUE(WalkTo(21.5f));
     EXPECT_EQ(Get<GearsCollector>().CurrentGearsNumber(), 3);
     EXPECT_EQ(healed, 3);
     EXPECT_EQ(Robot().Health().Value(), full);
-    EXPECT_EQ(Screen("RunScreen/GearPoints/Value").GetComponent<Text>()->GetText(), "600");
+    EXPECT_EQ(GearPoints(), "600");
 
-    // Steered onto the mine: it takes its damage and is gone; the two gears
+    // Steered onto the mine: it takes its 40 and is gone; the two gears
     // behind it give back 20 each.
     SteerTo(1.5f);
     healthSteps.clear();
@@ -162,64 +170,72 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     EXPECT_EQ(healthSteps, (std::vector<int>{-40, 20, 20}));
     EXPECT_EQ(Robot().Health().Value(), full);
     EXPECT_EQ(Get<GearsCollector>().CurrentGearsNumber(), 5);
-    EXPECT_EQ(Screen("RunScreen/GearPoints/Value").GetComponent<Text>()->GetText(), "1500");
+    EXPECT_EQ(GearPoints(), "1500");
     SteerTo(0);  // back to the middle, clear of the pit
 
-    // A grenade comes; its button is tapped before it lands.
-    ASSERT_TRUE(FramesUntil([&] { return ShownGrenadeButton() != nullptr; }, 60 * 30));
-    std::printf("grenade button at z %.2f\n", Z());
-    healthSteps.clear();
+    // A grenade comes; its button is tapped before it lands and it goes off
+    // harmlessly.
+    ASSERT_TRUE(FramesUntil([&] { return ShownGrenadeButton() != nullptr; }, 60 * 40));
     ASSERT_EQ(Grenades().size(), 1u);
+    healthSteps.clear();
     Tap(*ShownGrenadeButton());
     EXPECT_TRUE(Grenades().empty());
-    for (int step : healthSteps) EXPECT_NE(step, -25);
+    EXPECT_EQ(std::count(healthSteps.begin(), healthSteps.end(), -25), 0);
 
     // The monster: the guns and the taps beat it, and the robot walks on.
+    int foughtWon = 0;
+    Get<Game>().FoughtWon.Subscribe([&] { ++foughtWon; });
     ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 60 * 60));
-    std::printf("fight at z %.2f\n", Z());
     Godzilla& monster = Get<Godzilla>();
     for (int i = 0; i < 60 && !monster.IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(monster.IsDied());
     EXPECT_FALSE(Robot().IsDied());
-    std::printf("monster dead at z %.2f\n", Z());
+    EXPECT_EQ(foughtWon, 1);
 
-    // The finale: the countdown starts at the line, one house is offered at a
-    // time, each pays its award as it falls.
-    // Bullets already on their way hit a fallen house again, and it falls
-    // again; only its first fall is the one that counts here.
+    // The finale: the countdown starts at the line and the houses show what
+    // they pay. One house is offered at a time, the first listed of the two
+    // equally near front ones first, and each pays its award as it falls.
+    // Bullets already on their way hit a fallen house again and it falls
+    // again; only its first fall counts here.
     std::vector<std::string> fallen;
-    for (const char* name : {"HouseLeft", "HouseMiddle", "HouseRight"})
-        TheHouse(name).Died.Subscribe([&fallen, name](IDamageable&) {
-            if (std::find(fallen.begin(), fallen.end(), name) == fallen.end()) fallen.push_back(name);
+    for (const std::string& house : HOUSES)
+        TheHouse(house).Died.Subscribe([&fallen, house](IDamageable&) {
+            if (std::find(fallen.begin(), fallen.end(), house) == fallen.end()) fallen.push_back(house);
         });
     Slider& bar = *Screen("Countdown").GetComponent<Slider>();
     ASSERT_TRUE(FramesUntil([&] { return bar.GetGameObject().ActiveSelf(); }, 60 * 30));
-    std::printf("finale at z %.2f\n", Z());
+    for (const std::string& house : HOUSES) {
+        ASSERT_NE(Tag(house), nullptr) << house;
+        EXPECT_EQ(Tag(house)->GetText(), std::to_string(TheHouse(house).Award()));
+    }
+    HouseDestroyer& finale = Get<HouseDestroyer>();
     money = Money();
     paidAwards.clear();
-    int offeredAtOnce = 0;
-    int frames = 0;
-    while (levelWon == 0 && frames < 60 * 12) {
+    int mostOffered = 0;
+    std::vector<float> timeLeft{finale.TimeLeft()};
+    while (levelWon == 0 && timeLeft.size() < 60 * 12) {
         int offered = 0;
-        for (const char* name : {"HouseLeft", "HouseMiddle", "HouseRight"})
-            offered += Object("Finale/" + std::string(name)).ActiveSelf() && Offered(name) && !TheHouse(name).IsDied();
-        offeredAtOnce = std::max(offeredAtOnce, offered);
+        for (const std::string& house : HOUSES) offered += Offered(house) && !TheHouse(house).IsDied();
+        mostOffered = std::max(mostOffered, offered);
         engine.Tick(FRAME);
-        ++frames;
+        if (levelWon == 0) timeLeft.push_back(finale.TimeLeft());
     }
-    std::printf("won after %d frames, fallen %zu\n", frames, fallen.size());
-    EXPECT_EQ(offeredAtOnce, 1);
+    EXPECT_EQ(mostOffered, 1);
     EXPECT_EQ(fallen, (std::vector<std::string>{"HouseLeft", "HouseRight", "HouseMiddle"}));
     EXPECT_EQ(paidAwards, (std::vector<int>{100, 100, 150}));
     EXPECT_EQ(Money(), money + 350);
 
-    // The countdown of 10 s ends the frame after the time has run out.
+    // Ten seconds of frames, counting the one of the entry, run the time out;
+    // the win is the frame after.
     EXPECT_EQ(levelWon, 1);
-    EXPECT_NEAR(frames, 601, 1);
+    ASSERT_GE(timeLeft.size(), 2u);
+    EXPECT_GT(timeLeft[timeLeft.size() - 2], 0);
+    EXPECT_LE(timeLeft.back(), 0);
+    EXPECT_NEAR(static_cast<float>(timeLeft.size()), 600, 1);
     EXPECT_EQ(Store().GetInt(Game::CURRENT_LEVEL_ID, 1), 2);
     EXPECT_FALSE(bar.GetGameObject().ActiveSelf());
 
-    // The win screen waits 1.5 s, then its button opens level 2.
+    // The win screen waits its 1.5 s, then its button opens level 2.
     Seconds(1.4f);
     EXPECT_FALSE(Screen("WinScreen").ActiveSelf());
     Seconds(0.2f);
@@ -239,8 +255,11 @@ TEST_F(LevelOneScenario, SteeredIntoThePitTheRobotFallsAndTheLevelIsLostOnce) {
     bool fell = false;
     Robot().Fell.Subscribe([&] { fell = true; });
     ASSERT_TRUE(FramesUntil([&] { return fell; }, 60 * 10));
-    std::printf("fell at z %.2f x %.2f\n", Z(), X());
+    EXPECT_GE(Z(), 56);
     EXPECT_FALSE(Robot().IsDied());
+    const GameObject* splash = ActiveScene().Find("WaterSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_NEAR(splash->GetTransform().Position().x, X(), 1e-4f);
     Seconds(1.6f);
     EXPECT_TRUE(Robot().IsDied());
     EXPECT_TRUE(Screen("LossScreen").ActiveSelf());
