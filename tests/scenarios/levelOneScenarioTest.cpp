@@ -91,19 +91,26 @@ protected:
             Frames(11);
         }
     }
-    std::vector<GrenadeBullet*> Grenades() { return ActiveScene().FindObjectsOfType<GrenadeBullet>(); }
+    std::vector<GrenadeBullet*> Grenades() {
+        return ActiveScene().FindObjectsOfType<GrenadeBullet>();
+    }
     GameObject& Screen(const std::string& path) { return Object("LevelScreens/" + path); }
-    House& TheHouse(const std::string& name) { return *Object("Finale/" + name).GetComponent<House>(); }
+    House& TheHouse(const std::string& name) {
+        return *Object("Finale/" + name).GetComponent<House>();
+    }
     bool Offered(const std::string& house) {
         return TheHouse(house).GetComponent<Collider>()->Enabled();
     }
     // The award tag over a house, while it is shown.
     const Text* Tag(const std::string& house) {
         const GameObject& plate = Object("Finale/" + house + "/Model/AwardTag/Plate");
-        return plate.ActiveInHierarchy() ? Object("Finale/" + house + "/Model/AwardTag/Plate/Award").GetComponent<Text>()
-                                         : nullptr;
+        return plate.ActiveInHierarchy()
+                   ? Object("Finale/" + house + "/Model/AwardTag/Plate/Award").GetComponent<Text>()
+                   : nullptr;
     }
-    std::string GearPoints() { return Screen("RunScreen/GearPoints/Value").GetComponent<Text>()->GetText(); }
+    std::string GearPoints() {
+        return Screen("RunScreen/GearPoints/Value").GetComponent<Text>()->GetText();
+    }
     int Money() { return TheWallet().Money(); }
 
     int lastHealth = 0;
@@ -148,7 +155,8 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     paidAwards.clear();
     Tap(Screen("RunScreen/RocketButton"));
     while (deaths.size() < 2 && ++frame < 180) Frames(1);
-    ASSERT_EQ(deaths.size(), 2u) << nearSoldier.Health().Value() << " " << farSoldier.Health().Value();
+    ASSERT_EQ(deaths.size(), 2u) << nearSoldier.Health().Value() << " "
+                                 << farSoldier.Health().Value();
     EXPECT_EQ(deaths[0], deaths[1]);
     EXPECT_EQ(paidAwards, (std::vector<int>{nearSoldier.Award(), farSoldier.Award()}));
     EXPECT_EQ(Money(), money + nearSoldier.Award() + farSoldier.Award());
@@ -185,7 +193,8 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     // The monster: the guns and the taps beat it, and the robot walks on.
     int foughtWon = 0;
     Get<Game>().FoughtWon.Subscribe([&] { ++foughtWon; });
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 60 * 60));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 60 * 60));
     Godzilla& monster = Get<Godzilla>();
     for (int i = 0; i < 60 && !monster.IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(monster.IsDied());
@@ -200,7 +209,8 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     std::vector<std::string> fallen;
     for (const std::string& house : HOUSES)
         TheHouse(house).Died.Subscribe([&fallen, house](IDamageable&) {
-            if (std::find(fallen.begin(), fallen.end(), house) == fallen.end()) fallen.push_back(house);
+            if (std::find(fallen.begin(), fallen.end(), house) == fallen.end())
+                fallen.push_back(house);
         });
     Slider& bar = *Screen("Countdown").GetComponent<Slider>();
     ASSERT_TRUE(FramesUntil([&] { return bar.GetGameObject().ActiveSelf(); }, 60 * 30));
@@ -215,7 +225,8 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     std::vector<float> timeLeft{finale.TimeLeft()};
     while (levelWon == 0 && timeLeft.size() < 60 * 12) {
         int offered = 0;
-        for (const std::string& house : HOUSES) offered += Offered(house) && !TheHouse(house).IsDied();
+        for (const std::string& house : HOUSES)
+            offered += Offered(house) && !TheHouse(house).IsDied();
         mostOffered = std::max(mostOffered, offered);
         engine.Tick(FRAME);
         if (levelWon == 0) timeLeft.push_back(finale.TimeLeft());

@@ -36,7 +36,9 @@ protected:
     }
     GameObject& Tag() { return *engine->ActiveScene()->Find("Canvas/Tag"); }
     Transform& Post() { return engine->ActiveScene()->Find("Post")->GetTransform(); }
-    Vector3 Projected() { return Find<Camera>("Camera").WorldToScreenPoint(Post().Position() + Vector3{0, 2, 0}); }
+    Vector3 Projected() {
+        return Find<Camera>("Camera").WorldToScreenPoint(Post().Position() + Vector3{0, 2, 0});
+    }
 };
 
 TEST_F(WidgetAnchorTest, SitsWhereThePointAboveItsTargetIsSeenAndFollowsIt) {
@@ -60,7 +62,8 @@ struct Place {
 
 void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
-class WidgetAnchorPlaceTest : public WidgetAnchorTest, public ::testing::WithParamInterface<Place> {};
+class WidgetAnchorPlaceTest : public WidgetAnchorTest,
+                              public ::testing::WithParamInterface<Place> {};
 
 // Depth along the camera's view decides, not the straight-line distance.
 TEST_P(WidgetAnchorPlaceTest, HidesBehindTheCameraAndBeyondItsDistanceAndComesBack) {
