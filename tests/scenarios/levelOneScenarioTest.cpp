@@ -14,6 +14,7 @@
 #include "game/core/Game.h"
 #include "game/garage/GarageSceneFixture.h"
 #include "game/player/Health.h"
+#include "game/ui/RocketButtonTutorial.h"
 #include "game/weapons/GrenadeBullet.h"
 #include "game/world/Barricade.h"
 #include "game/world/Enemy.h"
@@ -189,6 +190,13 @@ TEST_F(LevelOneScenario, FromTheGarageThroughEveryHazardAndTheFightToTheWinAndLe
     Tap(*ShownGrenadeButton());
     EXPECT_TRUE(Grenades().empty());
     EXPECT_EQ(std::count(healthSteps.begin(), healthSteps.end(), -25), 0);
+
+    // The rocket lesson holds the run before the tank until the rocket
+    // button is pressed.
+    RocketButtonTutorial& lesson = Get<RocketButtonTutorial>();
+    ASSERT_TRUE(FramesUntil([&] { return lesson.IsActive(); }, 60 * 40));
+    Tap(Screen("RunScreen/RocketButton"));
+    EXPECT_FALSE(lesson.IsActive());
 
     // The monster: the guns and the taps beat it, and the robot walks on.
     int foughtWon = 0;
