@@ -36,6 +36,7 @@ public:
 
     // Null: the renderer draws its one primitive.
     const Model* GetModel() const { return _model.Get(); }
+    void SetModel(const Model* model) { _model = AssetRef<Model>(const_cast<Model*>(model)); }
 
 private:
     PrimitiveType _mesh = PrimitiveType::Box;
