@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "app/SceneRenderer.h"
 #include "engine/core/Engine.h"
@@ -95,9 +96,13 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
     const Matrix4 world =
         parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     for (const auto& c : object.Components()) {
-        if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
-            if (r->IsActiveAndEnabled()) AddRenderer(*r, world, frame, bounds);
-        } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
+        // Both classes are final: one type check each, not a walk up every component's bases.
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(MeshRenderer)) {
+            const auto& r = static_cast<const MeshRenderer&>(*c);
+            if (r.IsActiveAndEnabled()) AddRenderer(r, world, frame, bounds);
+        } else if (type == typeid(ParticleEffect)) {
+            const auto* p = static_cast<const ParticleEffect*>(c.get());
             if (!p->IsActiveAndEnabled()) continue;
             _particles.clear();
             p->CollectParticles(_particles);
