@@ -323,8 +323,8 @@ PrimitiveMesh PrimitiveMesh::Wedge() {
 
 PrimitiveMesh PrimitiveMesh::Torus(int slices, int sides) {
     PrimitiveMesh m;
-    // The tube is an ellipse: a quarter of the width across, the whole height up.
-    const float ring = 0.375f, across = 0.125f, up = 0.5f;
+    // The tube is an ellipse: a sixth of the width across, the whole height up.
+    const float ring = 0.42f, across = 0.08f, up = 0.5f;
     for (int i = 0; i <= slices; ++i) {
         const float u = TAU * static_cast<float>(i) / static_cast<float>(slices);
         const Vector3 out{std::cos(u), 0, std::sin(u)};

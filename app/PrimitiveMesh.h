@@ -43,7 +43,7 @@ struct PrimitiveMesh {
     static PrimitiveMesh Cone(int slices = 24);
     // Full height at the back (-z), sloping down to its front edge (+z).
     static PrimitiveMesh Wedge();
-    // A ring in the xz plane, its hole half as wide as the whole; the tube fills the height.
+    // A ring in the xz plane, its hole 0.68 of the whole; the tube fills the height.
     static PrimitiveMesh Torus(int slices = 32, int sides = 12);
     // A unit quad in the xy plane facing -z, for camera-facing particles.
     static PrimitiveMesh Quad();

@@ -144,13 +144,12 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
 void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& world,
                                  SceneFrame& frame, Bounds& bounds) {
     const Vector3 size = renderer.Size();
+    const Matrix4 scaled = world * Matrix4::Scale(size);
     const Model* model = renderer.GetModel();
     if (!model) {
-        AddShape(renderer.Mesh(), world * Matrix4::Scale(size), size, renderer.GetMaterial(),
-                 renderer, {}, frame, bounds);
+        AddShape(renderer.Mesh(), scaled, size, renderer.GetMaterial(), renderer, {}, frame, bounds);
         return;
     }
-    const Matrix4 scaled = world * Matrix4::Scale(size);
     for (const Model::Placed& placed : model->Parts()) {
         const ModelPart& part = *placed.part;
         const Material* material = part.material ? part.material.Get() : renderer.GetMaterial();

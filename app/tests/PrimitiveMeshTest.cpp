@@ -79,7 +79,7 @@ TEST(AppPrimitiveMesh, ARingsNormalsPointAwayFromItsTube) {
     for (const MeshVertex& v : PrimitiveMesh::Torus().vertices) {
         const Vector3 p = Pos(v);
         Vector3 out{p.x, 0, p.z};
-        const Vector3 tubeCentre = out.Normalized() * 0.375f;
+        const Vector3 tubeCentre = out.Normalized() * 0.42f;
         EXPECT_NEAR(Nrm(v).Magnitude(), 1.0f, 1e-4f);
         EXPECT_GT(Vector3::Dot(Nrm(v), p - tubeCentre), 0);
     }

@@ -9,24 +9,6 @@
 namespace lf {
 
 LF_REGISTER_ASSET(Model);
-
-void ModelPart::Fields(FieldVisitor& f) {
-    f("name", name);
-    f("shape", shape);
-    f("position", position);
-    f("rotation", rotation);
-    f("size", size, Min(0));
-    f("material", material);
-}
-
-void ModelPivot::Fields(FieldVisitor& f) {
-    f("name", name);
-    f("parent", parent);
-    f("position", position);
-    f("rotation", rotation);
-    f("parts", parts);
-}
-
 void Model::Fields(FieldVisitor& f) { f("pivots", _pivots); }
 
 std::string Model::Check() const {
