@@ -9,6 +9,7 @@
 namespace lf {
 
 LF_REGISTER_ASSET(Model);
+
 void Model::Fields(FieldVisitor& f) { f("pivots", _pivots); }
 
 std::string Model::Check() const {
