@@ -97,12 +97,13 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
         parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     for (const auto& c : object.Components()) {
         // Both classes are final: one type check each, not a walk up every component's bases.
-        const std::type_info& type = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
         if (type == typeid(MeshRenderer)) {
-            const auto& r = static_cast<const MeshRenderer&>(*c);
+            const auto& r = static_cast<const MeshRenderer&>(component);
             if (r.IsActiveAndEnabled()) AddRenderer(r, world, frame, bounds);
         } else if (type == typeid(ParticleEffect)) {
-            const auto* p = static_cast<const ParticleEffect*>(c.get());
+            const auto* p = static_cast<const ParticleEffect*>(&component);
             if (!p->IsActiveAndEnabled()) continue;
             _particles.clear();
             p->CollectParticles(_particles);
