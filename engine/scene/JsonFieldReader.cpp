@@ -322,8 +322,14 @@ void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
         } else {
             ResizeKeepingPendingRefs(slot, j->size());
             for (std::size_t i = 0; i < j->size() && !_ctx.Failed(); ++i) {
+                // A named entry (a model's part, say) is easier found by its name.
                 std::string index = std::to_string(i);
                 index.insert(index.begin(), '[');
+                const json& element = (*j)[i];
+                if (element.is_object() && element.contains("name") && element["name"].is_string()) {
+                    index.push_back(' ');
+                    index.append(element["name"].get_ref<const std::string&>());
+                }
                 index.push_back(']');
                 _path.push_back(std::move(index));
                 _frames.push_back(Frame{&(*j)[i], {}});
