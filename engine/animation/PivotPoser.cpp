@@ -1,0 +1,113 @@
+#include "engine/animation/PivotPoser.h"
+
+#include <string_view>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+
+namespace lf {
+
+namespace {
+
+// Every object the path reaches below `at`; a "*" step takes all children.
+void FindAll(const Transform& at, std::string_view path, std::vector<Transform*>& out) {
+    const auto slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (Transform* child : at.Children()) {
+        if (step != "*" && child->GetGameObject().Name() != step) continue;
+        if (rest.empty())
+            out.push_back(child);
+        else
+            FindAll(*child, rest, out);
+    }
+}
+
+}  // namespace
+
+std::uint32_t PivotPoser::PivotOf(Transform& transform) {
+    for (std::size_t i = 0; i < _pivots.size(); ++i)
+        if (_pivots[i].transform.Get() == &transform) return static_cast<std::uint32_t>(i);
+    Pivot p;
+    p.transform = Ref<Transform>(&transform);
+    p.restPosition = transform.LocalPosition();
+    p.restRotation = transform.LocalRotation();
+    _pivots.push_back(p);
+    return static_cast<std::uint32_t>(_pivots.size() - 1);
+}
+
+void PivotPoser::Bind(const Transform& root, const AnimatorController& controller,
+                      const MissingPivot& missing) {
+    Release();
+    const auto& states = controller.States();
+    _byState.assign(states.size(), {});
+    std::vector<Transform*> found;
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        const PoseClip* clip = states[s].clip.Get();
+        if (!clip) continue;
+        for (const PoseClip::Pivot& curves : clip->Pivots()) {
+            found.clear();
+            FindAll(root, curves.path, found);
+            if (found.empty()) missing(*clip, curves.path);
+            for (Transform* t : found) _byState[s].push_back({PivotOf(*t), &curves});
+        }
+    }
+}
+
+void PivotPoser::Release() {
+    for (Pivot& p : _pivots)
+        if (Transform* t = p.transform.Get(); t && p.posed) {
+            t->SetLocalPosition(p.restPosition);
+            t->SetLocalRotation(p.restRotation);
+        }
+    _pivots.clear();
+    _byState.clear();
+}
+
+void PivotPoser::Sample(int state, float t, bool current) {
+    if (state < 0 || static_cast<std::size_t>(state) >= _byState.size()) return;
+    for (const Binding& b : _byState[static_cast<std::size_t>(state)]) {
+        Pivot& p = _pivots[b.pivot];
+        const Vector3 offset = b.curves->Offset(t);
+        const Quaternion rotation = Quaternion::Euler(b.curves->Rotation(t));
+        if (current) {
+            p.offsetB = offset;
+            p.rotationB = rotation;
+            p.hasB = true;
+        } else {
+            p.offsetA = offset;
+            p.rotationA = rotation;
+            p.hasA = true;
+        }
+    }
+}
+
+void PivotPoser::Apply(int state, float t, int previous, float previousT, float weight) {
+    const bool blending = previous >= 0;
+    if (blending) Sample(previous, previousT, false);
+    Sample(state, t, true);
+    const float w = blending ? weight : 1.0f;
+    for (Pivot& p : _pivots) {
+        Transform* transform = p.transform.Get();
+        if (!transform || !(p.hasA || p.hasB)) {
+            // Left by every clip now playing: back to rest, once.
+            if (transform && p.posed) {
+                transform->SetLocalPosition(p.restPosition);
+                transform->SetLocalRotation(p.restRotation);
+            }
+            p.posed = false;
+            continue;
+        }
+        const Vector3 a = p.hasA ? p.offsetA : Vector3::Zero();
+        const Vector3 b = p.hasB ? p.offsetB : Vector3::Zero();
+        const Quaternion ra = p.hasA ? p.rotationA : Quaternion::Identity();
+        const Quaternion rb = p.hasB ? p.rotationB : Quaternion::Identity();
+        transform->SetLocalPosition(p.restPosition + Vector3::Lerp(a, b, w));
+        transform->SetLocalRotation(p.restRotation * Quaternion::Slerp(ra, rb, w));
+        p.hasA = p.hasB = false;
+        p.posed = true;
+    }
+}
+
+}  // namespace lf
