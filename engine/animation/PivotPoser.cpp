@@ -9,14 +9,20 @@ namespace lf {
 
 namespace {
 
-// Every object the path reaches below `at`; a "*" step takes all children.
+// "Leg_*" takes every name that begins "Leg_"; "*" takes every name.
+bool Matches(std::string_view step, std::string_view name) {
+    if (!step.empty() && step.back() == '*') return name.starts_with(step.substr(0, step.size() - 1));
+    return step == name;
+}
+
+// Every object the path reaches below `at`.
 void FindAll(const Transform& at, std::string_view path, std::vector<Transform*>& out) {
     const auto slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (Transform* child : at.Children()) {
-        if (step != "*" && child->GetGameObject().Name() != step) continue;
+        if (!Matches(step, child->GetGameObject().Name())) continue;
         if (rest.empty())
             out.push_back(child);
         else
@@ -50,17 +56,27 @@ void PivotPoser::Bind(const Transform& root, const AnimatorController& controlle
             found.clear();
             FindAll(root, curves.path, found);
             if (found.empty()) missing(*clip, curves.path);
-            for (Transform* t : found) _byState[s].push_back({PivotOf(*t), &curves});
+            for (Transform* t : found) {
+                const std::uint32_t i = PivotOf(*t);
+                _pivots[i].ownsPosition = _pivots[i].ownsPosition || curves.MovesOffset();
+                _pivots[i].ownsRotation = _pivots[i].ownsRotation || curves.MovesRotation();
+                _byState[s].push_back({i, &curves});
+            }
         }
     }
 }
 
+void PivotPoser::ToRest(Pivot& p) const {
+    Transform* t = p.transform.Get();
+    if (t && p.posed) {
+        if (p.ownsPosition) t->SetLocalPosition(p.restPosition);
+        if (p.ownsRotation) t->SetLocalRotation(p.restRotation);
+    }
+    p.posed = false;
+}
+
 void PivotPoser::Release() {
-    for (Pivot& p : _pivots)
-        if (Transform* t = p.transform.Get(); t && p.posed) {
-            t->SetLocalPosition(p.restPosition);
-            t->SetLocalRotation(p.restRotation);
-        }
+    for (Pivot& p : _pivots) ToRest(p);
     _pivots.clear();
     _byState.clear();
 }
@@ -92,19 +108,16 @@ void PivotPoser::Apply(int state, float t, int previous, float previousT, float 
         Transform* transform = p.transform.Get();
         if (!transform || !(p.hasA || p.hasB)) {
             // Left by every clip now playing: back to rest, once.
-            if (transform && p.posed) {
-                transform->SetLocalPosition(p.restPosition);
-                transform->SetLocalRotation(p.restRotation);
-            }
-            p.posed = false;
+            ToRest(p);
             continue;
         }
         const Vector3 a = p.hasA ? p.offsetA : Vector3::Zero();
         const Vector3 b = p.hasB ? p.offsetB : Vector3::Zero();
         const Quaternion ra = p.hasA ? p.rotationA : Quaternion::Identity();
         const Quaternion rb = p.hasB ? p.rotationB : Quaternion::Identity();
-        transform->SetLocalPosition(p.restPosition + Vector3::Lerp(a, b, w));
-        transform->SetLocalRotation(p.restRotation * Quaternion::Slerp(ra, rb, w));
+        if (p.ownsPosition) transform->SetLocalPosition(p.restPosition + Vector3::Lerp(a, b, w));
+        if (p.ownsRotation)
+            transform->SetLocalRotation(p.restRotation * Quaternion::Slerp(ra, rb, w));
         p.hasA = p.hasB = false;
         p.posed = true;
     }

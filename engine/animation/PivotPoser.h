@@ -47,6 +47,8 @@ private:
         Quaternion rotationA, rotationB;
         bool hasA = false, hasB = false;
         bool posed = false;
+        // What some clip moves; the rest is left to other components.
+        bool ownsPosition = false, ownsRotation = false;
     };
     struct Binding {
         std::uint32_t pivot;
@@ -54,6 +56,7 @@ private:
     };
 
     std::uint32_t PivotOf(Transform& transform);
+    void ToRest(Pivot& p) const;
     void Sample(int state, float t, bool current);
 
     std::vector<Pivot> _pivots;

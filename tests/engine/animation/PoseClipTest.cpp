@@ -16,7 +16,7 @@ namespace {
 // Swing: the leg turns from 0 to 40 degrees about x and back over a pass,
 // and lifts 0.2 m halfway. Raise: the arm holds 1 m up.
 constexpr const char* SWING = R"({"type": "PoseClip", "pivots": [
-  {"path": "*/Leg",
+  {"path": "Leg_*/Leg",
    "rotationX": {"keys": [{"time": 0, "value": 0, "outTangent": 80},
                           {"time": 0.5, "value": 40, "inTangent": 80, "outTangent": -80},
                           {"time": 1, "value": 0, "inTangent": -80}]},
@@ -175,6 +175,21 @@ TEST_F(PoseClipTest, AStrideStateRunsOnTheDistanceTheObjectWalks) {
     robot.SetPosition(robot.Position() + Vector3{0, 0, 100});
     engine.Tick(0.1f);
     EXPECT_NEAR(a.NormalizedTime(), 1.5f, 1e-4f);
+}
+
+TEST_F(PoseClipTest, WhatNoClipMovesIsLeftToOtherComponents) {
+    Animator& a = MakeRobot();
+    a.SetTrigger("Raise");
+    engine.Tick(0.1f);
+    // The raise only lifts the arm: its turn belongs to whoever aims it.
+    const Quaternion aimed = Quaternion::Euler(0, 30, 0);
+    Part(a, "Arm").SetLocalRotation(aimed);
+    Frames(3, 0.1f);
+    EXPECT_EQ(Part(a, "Arm").LocalRotation(), aimed);
+    a.SetTrigger("Rest");
+    Frames(5, 0.1f);
+    EXPECT_EQ(Part(a, "Arm").LocalRotation(), aimed);
+    EXPECT_EQ(Part(a, "Arm").LocalPosition(), ARM_REST);
 }
 
 TEST_F(PoseClipTest, ADisabledAnimatorHoldsThePose) {
