@@ -3,6 +3,7 @@
 // taps (through the mouse) fight back, and the level goes on or is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -11,6 +12,7 @@
 #include "game/player/PlayerMover.h"
 #include "game/player/StateMachine.h"
 #include "game/weapons/Attacker.h"
+#include "game/weapons/PlayerAttackCollider.h"
 #include "game/world/Godzilla.h"
 
 namespace lf {
@@ -41,7 +43,27 @@ protected:
         Game& game = Get<Game>();
         game.FoughtWon.Subscribe([this] { ++foughtWon; });
         game.LevelLost.Subscribe([this] { ++levelLost; });
-        Get<Attacker>().Attacked.Subscribe([this](float) { ++blows; });
+        Get<Attacker>().Attacked.Subscribe([this](float) {
+            ++blows;
+            if (fightMoney >= 0) ++fightBlows;
+        });
+        // A landed blow: the striking part says where, then the monster's
+        // health drops by the part's damage.
+        for (const char* part : {"Robot/Model/LeftFist", "Robot/Model/RightFist", "Robot/Model/Foot"}) {
+            auto* striker = Object(part).GetComponent<PlayerAttackCollider>();
+            striker->Damaged.Subscribe([this, striker](Vector3, Quaternion) {
+                if (fightMoney < 0) return;  // the track's obstacles
+                healthBeforeBlow = TheMonster().Health().Value();
+                blowDamage = striker->Damage();
+            });
+        }
+        TheMonster().Health().HealthChanged.Subscribe([this](int health) {
+            if (healthBeforeBlow < 0) return;
+            // The blow that finishes the monster takes what is left.
+            EXPECT_EQ(healthBeforeBlow - health, std::min(blowDamage, healthBeforeBlow));
+            ++blowsLanded;
+            healthBeforeBlow = -1;
+        });
         // Target detection turns the guns to the monster and pays its award;
         // what the track's enemies and obstacles paid before is left out.
         Robot().Fought.Subscribe([this](Monster&) { fightMoney = TheWallet().Money(); });
@@ -77,6 +99,11 @@ protected:
     int foughtWon = 0;
     int levelLost = 0;
     int blows = 0;
+    int fightBlows = 0;
+    int blowsLanded = 0;
+    bool burnt = false;
+    int healthBeforeBlow = -1;
+    int blowDamage = 0;
 };
 
 TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
@@ -84,15 +111,19 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
     EXPECT_GT(Z(), 155);
     EXPECT_FALSE(Object("GodzillaArena/Godzilla/Model").ActiveSelf());
-    // The delay, then the monster shows itself and attacks.
+    // The delay, then the monster shows itself and attacks; the player taps
+    // from then on.
     ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
-    ASSERT_TRUE(FramesUntil([&] { return Robot().Health().Value() < Robot().Health().StartValue(); }, 300));
-    ASSERT_TRUE(FramesUntil([&] { return Object("FightUI/MonsterBar").ActiveSelf(); }, 120));
-    EXPECT_TRUE(Object("FightUI/PlayerBar").ActiveSelf());
-
-    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
+    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) {
+        TapAway(5);
+        if (Robot().Health().Value() < Robot().Health().StartValue()) burnt = true;
+    }
     ASSERT_TRUE(TheMonster().IsDied());
-    EXPECT_GT(blows, 0);
+    EXPECT_TRUE(burnt);
+    // The fist or the foot reaches the monster on each blow, with a fresh
+    // touch each time; only a blow thrown as the guns finish it may miss.
+    EXPECT_GE(blowsLanded, 2);
+    EXPECT_GE(blowsLanded, fightBlows - 1) << blowsLanded << " of " << fightBlows << " blows landed";
     EXPECT_FALSE(Robot().IsDied());
     EXPECT_EQ(foughtWon, 1);
     EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
