@@ -111,13 +111,18 @@ void PivotPoser::Apply(int state, float t, int previous, float previousT, float 
             ToRest(p);
             continue;
         }
-        const Vector3 a = p.hasA ? p.offsetA : Vector3::Zero();
         const Vector3 b = p.hasB ? p.offsetB : Vector3::Zero();
-        const Quaternion ra = p.hasA ? p.rotationA : Quaternion::Identity();
         const Quaternion rb = p.hasB ? p.rotationB : Quaternion::Identity();
-        if (p.ownsPosition) transform->SetLocalPosition(p.restPosition + Vector3::Lerp(a, b, w));
-        if (p.ownsRotation)
-            transform->SetLocalRotation(p.restRotation * Quaternion::Slerp(ra, rb, w));
+        Vector3 offset = b;
+        Quaternion rotation = rb;
+        if (w < 1) {
+            const Vector3 a = p.hasA ? p.offsetA : Vector3::Zero();
+            const Quaternion ra = p.hasA ? p.rotationA : Quaternion::Identity();
+            offset = Vector3::Lerp(a, b, w);
+            rotation = Quaternion::Slerp(ra, rb, w);
+        }
+        if (p.ownsPosition) transform->SetLocalPosition(p.restPosition + offset);
+        if (p.ownsRotation) transform->SetLocalRotation(p.restRotation * rotation);
         p.hasA = p.hasB = false;
         p.posed = true;
     }

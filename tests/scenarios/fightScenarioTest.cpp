@@ -13,18 +13,18 @@
 #include "game/player/StateMachine.h"
 #include "game/weapons/Attacker.h"
 #include "game/weapons/PlayerAttackCollider.h"
-#include "game/world/Godzilla.h"
+#include "game/world/Monster.h"
 
 namespace lf {
 namespace {
 
 class FightScenario : public test::GarageSceneFixture {
 protected:
-    // Level 1 with the tier-1 limbs worn: all four, or only legs and body.
-    void Start(bool weak) {
+    // A level with the tier-1 limbs worn: all four, or only legs and body.
+    void Start(bool weak, int level = 1) {
         Store().SetInt("Head_1", 1);
         Store().SetInt("Arm_1", 1);
-        Load(1);
+        Load(level);
         TapShopButton<LegButton>();
         TapItem<LegButton>(0);
         TapShopButton<BodyButton>();
@@ -71,7 +71,7 @@ protected:
             if (fightMoney >= 0) paidInFight.push_back(paid);
         });
     }
-    Godzilla& TheMonster() { return Get<Godzilla>(); }
+    Monster& TheMonster() { return Get<Monster>(); }
     float Z() { return Robot().GetTransform().Position().z; }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(FRAME);
@@ -155,6 +155,23 @@ TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     EXPECT_TRUE(paidInFight.empty());
     EXPECT_EQ(TheWallet().Money(), fightMoney);
     EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+TEST_F(FightScenario, TheFlyingMonsterHoversWithinReachAndFallsUnderTheBlows) {
+    Start(false, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Object("AhrimanArena/Ahriman/Model").ActiveSelf(); }, 9000));
+    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
+    ASSERT_TRUE(TheMonster().IsDied());
+    EXPECT_GE(blowsLanded, 2);
+    EXPECT_GE(blowsLanded, fightBlows - 1) << blowsLanded << " of " << fightBlows << " blows landed";
+    EXPECT_FALSE(Robot().IsDied());
+    EXPECT_EQ(foughtWon, 1);
+    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<PlayerMover>(); }, 120));
+    const float z = Z();
+    Frames(120);
+    EXPECT_GT(Z(), z + 7);
+    EXPECT_EQ(paidInFight, std::vector<int>{TheMonster().Award()});
+    EXPECT_EQ(levelLost, 0);
 }
 
 }  // namespace
