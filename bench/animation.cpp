@@ -6,9 +6,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/PoseClip.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace lf {
@@ -34,7 +34,8 @@ AnimatorController MakeController() {
     c.AddParameter({"Attack", AnimatorParameterKind::Trigger, false});
     c.AddParameter({"IsRunning", AnimatorParameterKind::Bool, false});
     c.AddState({"Idle", 1.2f, true, {}, {}, 0});
-    c.AddState({"Run", 0.5f, true, {{0.1f, "Step", 0, "", false}, {0.35f, "Step", 0, "", false}}, {}, 0});
+    c.AddState(
+        {"Run", 0.5f, true, {{0.1f, "Step", 0, "", false}, {0.35f, "Step", 0, "", false}}, {}, 0});
     c.AddState({"Attack", 0.4f, false, {{0.35f, "EndAttack", 0, "", false}}, {}, 0});
     c.AddTransition({"Idle", "Run", {{"IsRunning", true}}, -1, 0.1f, false});
     c.AddTransition({"Run", "Idle", {{"IsRunning", false}}, -1, 0.1f, false});

@@ -274,8 +274,8 @@ void Animator::Pose() {
         _bound = true;
         _poser.Bind(GetTransform(), c, [this](const PoseClip& clip, const std::string& path) {
             const std::string line = "clip " + Quoted(clip.AssetName()) + " on " +
-                                     Quoted(GetGameObject().Path()) + ": no pivot " +
-                                     Quoted(path) + "; it is left alone";
+                                     Quoted(GetGameObject().Path()) + ": no pivot " + Quoted(path) +
+                                     "; it is left alone";
             if (!_service || _service->FirstTime(line)) GetEngine().GetLog().Write(line);
         });
     }

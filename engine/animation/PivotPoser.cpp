@@ -11,7 +11,8 @@ namespace {
 
 // "Leg_*" takes every name that begins "Leg_"; "*" takes every name.
 bool Matches(std::string_view step, std::string_view name) {
-    if (!step.empty() && step.back() == '*') return name.starts_with(step.substr(0, step.size() - 1));
+    if (!step.empty() && step.back() == '*')
+        return name.starts_with(step.substr(0, step.size() - 1));
     return step == name;
 }
 

@@ -49,7 +49,8 @@ protected:
         });
         // A landed blow: the striking part says where, then the monster's
         // health drops by the part's damage.
-        for (const char* part : {"Robot/Model/LeftFist", "Robot/Model/RightFist", "Robot/Model/Foot"}) {
+        for (const char* part :
+             {"Robot/Model/LeftFist", "Robot/Model/RightFist", "Robot/Model/Foot"}) {
             auto* striker = Object(part).GetComponent<PlayerAttackCollider>();
             striker->Damaged.Subscribe([this, striker](Vector3, Quaternion) {
                 if (fightMoney < 0) return;  // the track's obstacles
@@ -108,12 +109,14 @@ protected:
 
 TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     Start(false);
-    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
     EXPECT_GT(Z(), 155);
     EXPECT_FALSE(Object("GodzillaArena/Godzilla/Model").ActiveSelf());
     // The delay, then the monster shows itself and attacks; the player taps
     // from then on.
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
     for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) {
         TapAway(5);
         if (Robot().Health().Value() < Robot().Health().StartValue()) burnt = true;
@@ -123,7 +126,8 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     // The fist or the foot reaches the monster on each blow, with a fresh
     // touch each time; only a blow thrown as the guns finish it may miss.
     EXPECT_GE(blowsLanded, 2);
-    EXPECT_GE(blowsLanded, fightBlows - 1) << blowsLanded << " of " << fightBlows << " blows landed";
+    EXPECT_GE(blowsLanded, fightBlows - 1)
+        << blowsLanded << " of " << fightBlows << " blows landed";
     EXPECT_FALSE(Robot().IsDied());
     EXPECT_EQ(foughtWon, 1);
     EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
@@ -145,7 +149,8 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
 TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     Start(true);
     // One gun takes its time with the track's tank.
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 9000));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 9000));
     for (int i = 0; i < 30 && !Robot().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(Robot().IsDied());
     Frames(300);
@@ -159,11 +164,13 @@ TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
 
 TEST_F(FightScenario, TheFlyingMonsterHoversWithinReachAndFallsUnderTheBlows) {
     Start(false, 2);
-    ASSERT_TRUE(FramesUntil([&] { return Object("AhrimanArena/Ahriman/Model").ActiveSelf(); }, 9000));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("AhrimanArena/Ahriman/Model").ActiveSelf(); }, 9000));
     for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(TheMonster().IsDied());
     EXPECT_GE(blowsLanded, 2);
-    EXPECT_GE(blowsLanded, fightBlows - 1) << blowsLanded << " of " << fightBlows << " blows landed";
+    EXPECT_GE(blowsLanded, fightBlows - 1)
+        << blowsLanded << " of " << fightBlows << " blows landed";
     EXPECT_FALSE(Robot().IsDied());
     EXPECT_EQ(foughtWon, 1);
     ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<PlayerMover>(); }, 120));

@@ -201,7 +201,8 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPassAtTheirTime) {
     };
     for (const auto& c : cases) {
         AnimatorController controller;
-        controller.AddState({"Clip", c.length, c.loop, {{c.eventTime, "Step", 0, "", false}}, {}, 0});
+        controller.AddState(
+            {"Clip", c.length, c.loop, {{c.eventTime, "Step", 0, "", false}}, {}, 0});
         ASSERT_EQ(controller.Check(), "");
         journal.clear();
         Animator& a = Make("Robot", &controller);

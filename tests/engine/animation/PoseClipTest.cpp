@@ -235,10 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "pivot 0 (\"\"): field \"path\": a pivot needs a path"},
         BadClip{"KeysOutOfOrder", R"({"type": "PoseClip", "pivots": [{"path": "Arm",
                   "rotationZ": {"keys": [{"time": 0.6, "value": 1}, {"time": 0.2, "value": 0}]}}]})",
-                "pivot 0 (\"Arm\"): field \"rotationZ\": field \"keys[1]\": keys must be in time order"},
-        BadClip{"CurveNotAnObject", R"({"type": "PoseClip", "pivots": [{"path": "Arm", "offsetY": 3}]})",
-                "offsetY"},
-        BadClip{"UnknownChannel", R"({"type": "PoseClip", "pivots": [{"path": "Arm", "offsetW": {"keys": []}}]})",
+                "pivot 0 (\"Arm\"): field \"rotationZ\": field \"keys[1]\": keys must be in time "
+                "order"},
+        BadClip{"CurveNotAnObject",
+                R"({"type": "PoseClip", "pivots": [{"path": "Arm", "offsetY": 3}]})", "offsetY"},
+        BadClip{"UnknownChannel",
+                R"({"type": "PoseClip", "pivots": [{"path": "Arm", "offsetW": {"keys": []}}]})",
                 "offsetW"}),
     [](const testing::TestParamInfo<BadClip>& info) { return std::string(info.param.name); });
 
