@@ -283,7 +283,8 @@ void Animator::Pose() {
     const auto fraction = [&](int state, double time) {
         const auto& s = c.States()[static_cast<std::size_t>(state)];
         const double n = time / s.length;
-        return static_cast<float>(s.loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0));
+        const bool loop = s.loop || (s.clip && s.clip->Loop());
+        return static_cast<float>(loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0));
     };
     const bool blending = _previous >= 0;
     _poser.Apply(_current, fraction(_current, _time), blending ? _previous : -1,

@@ -17,7 +17,10 @@ void PoseClip::Pivot::Fields(FieldVisitor& f) {
     f("rotationZ", rotationZ);
 }
 
-void PoseClip::Fields(FieldVisitor& f) { f("pivots", _pivots); }
+void PoseClip::Fields(FieldVisitor& f) {
+    f("loop", _loop);
+    f("pivots", _pivots);
+}
 
 std::string PoseClip::Check() const {
     for (std::size_t i = 0; i < _pivots.size(); ++i) {

@@ -45,6 +45,10 @@ public:
     };
 
     void Fields(FieldVisitor& f) override;
+    // A looping clip repeats each state length even in a state that plays
+    // once, so a one-shot state's events fire once while its pose goes on.
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
     // One line naming the bad pivot and field, or empty.
     std::string Check() const override;
 
@@ -52,6 +56,7 @@ public:
     void AddPivot(Pivot pivot) { _pivots.push_back(std::move(pivot)); }
 
 private:
+    bool _loop = false;
     std::vector<Pivot> _pivots;
 };
 

@@ -1,8 +1,5 @@
 #include "game/ui/TutorialHand.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/FieldVisitor.h"
@@ -16,8 +13,6 @@ void TutorialHand::Fields(FieldVisitor& f) {
     f("_hand", _hand);
     f("_targets", _targets);
     f("_shade", _shade);
-    f("_bobHeight", _bobHeight, Min(0));
-    f("_bobPeriod", _bobPeriod, Min(0));
 }
 
 void TutorialHand::Operations(OperationList<TutorialHand>& ops) {
@@ -44,13 +39,11 @@ void TutorialHand::LateUpdate() {
     const RectTransform* target = Target();
     if (!_hand || !target) return;
     const Rect rect = target->ScreenRect();
-    float lift = 0;
-    if (_bobPeriod > 0) {
-        const float phase = GetEngine().GetTime().TimeSinceStart() / _bobPeriod;
-        lift = _bobHeight * 0.5f * (1 + std::sin(2 * std::numbers::pi_v<float> * phase));
-    }
+    // A widget's transform plays no part in its layout: the clip's offset
+    // is free to say how far the tap has come.
+    const Vector3 press = _hand->GetGameObject().GetTransform().LocalPosition();
     const float scale = RectTransform::ScaleOf(_hand->GetGameObject());
-    _hand->SetScreenPosition({rect.Center().x, rect.YMax() + lift * scale});
+    _hand->SetScreenPosition({rect.Center().x + press.x * scale, rect.YMax() + press.y * scale});
 }
 
 }  // namespace lf

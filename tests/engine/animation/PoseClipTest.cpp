@@ -26,25 +26,30 @@ constexpr const char* SWING = R"({"type": "PoseClip", "pivots": [
 constexpr const char* RAISE = R"({"type": "PoseClip", "pivots": [
   {"path": "Arm", "offsetY": {"keys": [{"time": 0, "value": 1}]}},
   {"path": "Tail", "offsetY": {"keys": [{"time": 0, "value": 1}]}}]})";
+constexpr const char* TAP = R"({"type": "PoseClip", "loop": true, "pivots": [
+  {"path": "Arm", "offsetY": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}]})";
 constexpr const char* CONTROLLER = R"({"type": "AnimatorController",
   "parameters": [{"name": "Raise", "kind": "Trigger"}, {"name": "Rest", "kind": "Trigger"},
-                 {"name": "Walk", "kind": "Trigger"}],
+                 {"name": "Walk", "kind": "Trigger"}, {"name": "Tap", "kind": "Trigger"}],
   "defaultState": "Swing",
   "states": [{"name": "Swing", "length": 1, "loop": true, "clip": {"asset": "clips/swing"}},
              {"name": "Raise", "length": 1, "loop": true, "clip": {"asset": "clips/raise"}},
              {"name": "Still", "length": 1, "loop": true},
              {"name": "Walk", "length": 1, "loop": true, "stride": 2,
-              "clip": {"asset": "clips/swing"}}],
+              "clip": {"asset": "clips/swing"}},
+             {"name": "Tap", "length": 1, "clip": {"asset": "clips/tap"}}],
   "transitions": [
     {"from": "AnyState", "to": "Raise", "conditions": [{"parameter": "Raise"}], "blend": 0.4},
     {"from": "AnyState", "to": "Still", "conditions": [{"parameter": "Rest"}], "blend": 0.2},
-    {"from": "AnyState", "to": "Walk", "conditions": [{"parameter": "Walk"}]}]})";
+    {"from": "AnyState", "to": "Walk", "conditions": [{"parameter": "Walk"}]},
+    {"from": "AnyState", "to": "Tap", "conditions": [{"parameter": "Tap"}]}]})";
 
 class PoseClipTest : public testing::Test {
 protected:
     PoseClipTest() {
         content.Write("assets/clips/swing.json", SWING);
         content.Write("assets/clips/raise.json", RAISE);
+        content.Write("assets/clips/tap.json", TAP);
         content.Write("assets/animators/poser.json", CONTROLLER);
         engine.GetLog().SetEcho(false);
     }
@@ -190,6 +195,16 @@ TEST_F(PoseClipTest, WhatNoClipMovesIsLeftToOtherComponents) {
     Frames(5, 0.1f);
     EXPECT_EQ(Part(a, "Arm").LocalRotation(), aimed);
     EXPECT_EQ(Part(a, "Arm").LocalPosition(), ARM_REST);
+}
+
+TEST_F(PoseClipTest, ALoopingClipRepeatsInAStateThatPlaysOnce) {
+    Animator& a = MakeRobot();
+    a.SetTrigger("Tap");
+    engine.Tick(0.1f);
+    ASSERT_EQ(a.CurrentStateName(), "Tap");
+    Frames(25, 0.1f);  // two and a half passes of a one-second state
+    EXPECT_NEAR(a.NormalizedTime(), 2.5f, 1e-3f);
+    ExpectNear(Part(a, "Arm").LocalPosition(), ARM_REST + Vector3{0, 0.5f, 0});
 }
 
 TEST_F(PoseClipTest, ADisabledAnimatorHoldsThePose) {
