@@ -108,6 +108,18 @@ TEST_F(PlayerAnimationsTest, TheRobotsEventsLeadItFromIdleToWalkStandAndVictory)
     EXPECT_EQ(LogText(), "");
 }
 
+TEST_F(PlayerAnimationsTest, AFallPlaysTheFallFromWalkingOrStanding) {
+    OpenRobot(false);
+    player->StartLevel();
+    Ticks(1);
+    player->Fall();
+    Ticks(1);
+    EXPECT_EQ(State(), "Fall");
+    Ticks(120);  // the pose holds its end while the robot drops
+    EXPECT_EQ(State(), "Fall");
+    EXPECT_FALSE(animator->IsTriggerSet(States::Fall));
+}
+
 TEST_F(PlayerAnimationsTest, ARepeatedEventLeavesNoStaleTriggerBehind) {
     OpenRobot(false);
     player->StartLevel();
