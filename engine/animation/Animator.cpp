@@ -272,12 +272,21 @@ void Animator::Pose() {
     const AnimatorController& c = *_controller;
     if (!_bound) {
         _bound = true;
-        _poser.Bind(GetTransform(), c, [this](const PoseClip& clip, const std::string& path) {
-            const std::string line = "clip " + Quoted(clip.AssetName()) + " on " +
-                                     Quoted(GetGameObject().Path()) + ": no pivot " + Quoted(path) +
-                                     "; it is left alone";
-            if (!_service || _service->FirstTime(line)) GetEngine().GetLog().Write(line);
+        // One line for all that is missing: a model still without its
+        // moving parts would otherwise fill the log.
+        std::vector<std::string> missing;
+        std::string line;
+        _poser.Bind(GetTransform(), c, [&](const PoseClip& clip, const std::string& path) {
+            if (std::find(missing.begin(), missing.end(), path) != missing.end()) return;
+            missing.push_back(path);
+            line += (line.empty() ? "" : ", ") + Quoted(path) + " (clip " +
+                    Quoted(clip.AssetName()) + ")";
         });
+        if (!missing.empty()) {
+            line = "animator on " + Quoted(GetGameObject().Path()) + ": no pivot " + line +
+                   "; left alone";
+            if (!_service || _service->FirstTime(line)) GetEngine().GetLog().Write(line);
+        }
     }
     // Where in its pass a state is: looping clips wrap, others hold their end.
     const auto fraction = [&](int state, double time) {

@@ -25,7 +25,8 @@ constexpr const char* SWING = R"({"type": "PoseClip", "pivots": [
                         {"time": 1, "value": 0, "inTangent": -0.4}]}}]})";
 constexpr const char* RAISE = R"({"type": "PoseClip", "pivots": [
   {"path": "Arm", "offsetY": {"keys": [{"time": 0, "value": 1}]}},
-  {"path": "Tail", "offsetY": {"keys": [{"time": 0, "value": 1}]}}]})";
+  {"path": "Tail", "offsetY": {"keys": [{"time": 0, "value": 1}]}},
+  {"path": "Wing", "offsetY": {"keys": [{"time": 0, "value": 1}]}}]})";
 constexpr const char* TAP = R"({"type": "PoseClip", "loop": true, "pivots": [
   {"path": "Arm", "offsetY": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}}]})";
 constexpr const char* CONTROLLER = R"({"type": "AnimatorController",
@@ -149,7 +150,9 @@ TEST_F(PoseClipTest, AMissingPivotIsLeftAloneAndReportedOnce) {
     a.SetController(a.Controller());  // binds again
     a.SetTrigger("Raise");
     Frames(5, 0.1f);
-    EXPECT_EQ(Lines("clip \"clips/raise\" on \"Robot\": no pivot \"Tail\"; it is left alone"), 1);
+    EXPECT_EQ(Lines("animator on \"Robot\": no pivot \"Tail\" (clip \"clips/raise\"), "
+                    "\"Wing\" (clip \"clips/raise\"); left alone"),
+              1);
     // The pivot that is there is posed all the same.
     ExpectNear(Part(a, "Arm").LocalPosition(), ARM_REST + Vector3{0, 1, 0});
     // Another object playing the clip says so for itself.
