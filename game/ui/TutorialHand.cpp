@@ -1,6 +1,5 @@
 #include "game/ui/TutorialHand.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
