@@ -1,5 +1,9 @@
 #include "game/ui/TutorialHand.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflection/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +16,8 @@ void TutorialHand::Fields(FieldVisitor& f) {
     f("_hand", _hand);
     f("_targets", _targets);
     f("_shade", _shade);
+    f("_bobHeight", _bobHeight, Min(0));
+    f("_bobPeriod", _bobPeriod, Min(0));
 }
 
 void TutorialHand::Operations(OperationList<TutorialHand>& ops) {
@@ -38,11 +44,17 @@ void TutorialHand::LateUpdate() {
     const RectTransform* target = Target();
     if (!_hand || !target) return;
     const Rect rect = target->ScreenRect();
-    // A widget's transform plays no part in its layout: the clip's offset
-    // is free to say how far the tap has come.
+    float lift = 0;
+    if (_bobPeriod > 0) {
+        const float phase = GetEngine().GetTime().TimeSinceStart() / _bobPeriod;
+        lift = _bobHeight * 0.5f * (1 + std::sin(2 * std::numbers::pi_v<float> * phase));
+    }
+    // A widget's transform plays no part in its layout, so a pose clip's
+    // offset of the hand's own object is free to say how far a tap has come.
     const Vector3 press = _hand->GetGameObject().GetTransform().LocalPosition();
     const float scale = RectTransform::ScaleOf(_hand->GetGameObject());
-    _hand->SetScreenPosition({rect.Center().x + press.x * scale, rect.YMax() + press.y * scale});
+    _hand->SetScreenPosition(
+        {rect.Center().x + press.x * scale, rect.YMax() + (lift + press.y) * scale});
 }
 
 }  // namespace lf

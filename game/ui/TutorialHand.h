@@ -13,9 +13,9 @@ class RectTransform;
 
 // The garage tutorials' pointing hand. Their animations say, through clip
 // events, which widget the hand points at and whether the open shop is
-// shaded off while the hand points at a button; the hand sits on the top
-// edge of its target, lifted by the offset its pose clip gives the hand's
-// own object (canvas units), so that it reads as a tap.
+// shaded off while the hand points at a button; the hand sits above its
+// target and reads as a tap: lifted by the offset a pose clip gives the
+// hand's own object (canvas units), or by a coded bob.
 class TutorialHand : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;
@@ -34,6 +34,8 @@ private:
     Ref<RectTransform> _hand;
     std::vector<Ref<RectTransform>> _targets;
     Ref<GameObject> _shade;
+    float _bobHeight = 0;  // canvas units
+    float _bobPeriod = 1;  // seconds
 
     int _target = -1;
 };

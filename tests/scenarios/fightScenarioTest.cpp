@@ -25,6 +25,8 @@ protected:
         Store().SetInt("Head_1", 1);
         Store().SetInt("Arm_1", 1);
         Load(level);
+        // The lesson has a scenario of its own.
+        if (level == 1) Object("RocketLesson").SetActive(false);
         TapShopButton<LegButton>();
         TapItem<LegButton>(0);
         TapShopButton<BodyButton>();
@@ -148,9 +150,13 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
 
 TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     Start(true);
-    // One gun takes its time with the track's tank.
-    ASSERT_TRUE(
-        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 9000));
+    // One gun takes its time with the track's tank; the grenades are tapped away.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (GameObject* button = ShownGrenadeButton()) Tap(*button);
+            return Object("GodzillaArena/Godzilla/Model").ActiveSelf();
+        },
+        9000));
     for (int i = 0; i < 30 && !Robot().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(Robot().IsDied());
     Frames(300);
@@ -164,8 +170,13 @@ TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
 
 TEST_F(FightScenario, TheFlyingMonsterHoversWithinReachAndFallsUnderTheBlows) {
     Start(false, 2);
-    ASSERT_TRUE(
-        FramesUntil([&] { return Object("AhrimanArena/Ahriman/Model").ActiveSelf(); }, 9000));
+    // The grenades of the level's launcher are tapped away on the way.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (GameObject* button = ShownGrenadeButton()) Tap(*button);
+            return Object("AhrimanArena/Ahriman/Model").ActiveSelf();
+        },
+        9000));
     for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(TheMonster().IsDied());
     EXPECT_GE(blowsLanded, 2);

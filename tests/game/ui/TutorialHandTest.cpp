@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelFixture.h"
@@ -23,28 +25,42 @@ protected:
                 {"type": "RectTransform", "pivot": [0.5, 0], "sizeDelta": [50, 60]}]},
              {"id": "tutorial", "name": "Tutorial", "components": [
                 {"type": "TutorialHand", "_hand": {"object": "hand"}, "_targets": [{"object": "target"}],
-                 "_shade": {"object": "shade"}}]}]}
+                 "_shade": {"object": "shade"}, "_bobHeight": 20, "_bobPeriod": 1}]}]}
         ]})");
     }
     TutorialHand& Hand() { return Find<TutorialHand>("Canvas/Tutorial"); }
     GameObject& Object(const char* path) { return *engine->ActiveScene()->Find(path); }
 };
 
-TEST_F(TutorialHandTest, TheHandStandsOnTheTargetsTopEdgeLiftedByItsPose) {
+TEST_F(TutorialHandTest, TheHandStandsOnTheTargetsTopEdgeAndBobsAboveIt) {
+    Hand().PointAt(0);
+    const Rect target = RectTransform::ScreenRectOf(Object("Canvas/Target"));
+    const float bob = 20 * RectTransform::ScaleOf(Object("Canvas/Hand"));
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        Frames(1);
+        const Vector2 tip = Object("Canvas/Hand").GetComponent<RectTransform>()->ScreenPosition();
+        EXPECT_NEAR(tip.x, target.Center().x, 0.01f);
+        lowest = std::min(lowest, tip.y);
+        highest = std::max(highest, tip.y);
+    }
+    EXPECT_TRUE(Object("Canvas/Hand").ActiveSelf());
+    EXPECT_GE(lowest, target.YMax() - 0.01f);
+    EXPECT_LE(highest, target.YMax() + bob + 0.01f);
+    EXPECT_GT(highest - lowest, bob * 0.5f);
+}
+
+TEST_F(TutorialHandTest, APoseClipsOffsetOfTheHandMovesItOnTopOfTheBob) {
     Hand().PointAt(0);
     const Rect target = RectTransform::ScreenRectOf(Object("Canvas/Target"));
     const float scale = RectTransform::ScaleOf(Object("Canvas/Hand"));
-    const auto tip = [&] {
-        Frames(1);
-        return Object("Canvas/Hand").GetComponent<RectTransform>()->ScreenPosition();
-    };
-    EXPECT_TRUE(Object("Canvas/Hand").ActiveSelf());
-    EXPECT_NEAR(tip().y, target.YMax(), 0.01f);
     // The pointing clip offsets the hand's own transform, in canvas units.
     Object("Canvas/Hand").GetTransform().SetLocalPosition({4, 20, 0});
-    const Vector2 lifted = tip();
-    EXPECT_NEAR(lifted.x, target.Center().x + 4 * scale, 0.01f);
-    EXPECT_NEAR(lifted.y, target.YMax() + 20 * scale, 0.01f);
+    Frames(1);
+    const Vector2 tip = Object("Canvas/Hand").GetComponent<RectTransform>()->ScreenPosition();
+    EXPECT_NEAR(tip.x, target.Center().x + 4 * scale, 0.01f);
+    EXPECT_GE(tip.y, target.YMax() + 20 * scale - 0.01f);
+    EXPECT_LE(tip.y, target.YMax() + (20 + 20) * scale + 0.01f);  // the bob is 20 high
 }
 
 TEST_F(TutorialHandTest, ATargetOutsideTheListHidesTheHand) {
