@@ -40,11 +40,14 @@ std::optional<LayoutFile> LayoutFile::Parse(const std::string& text, std::string
             return Color{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
                          c.at(3).get<float>()};
         };
-        for (const auto& w : j.at("widgets"))
+        for (const auto& w : j.at("widgets")) {
             out.widgets.push_back({w.at("path").get<std::string>(), w.at("kind").get<std::string>(),
                                    rect(w.at("rect")), color(w.at("color")),
                                    w.value("clickable", false), w.value("text", ""),
                                    w.value("sprite", ""), w.value("fill", 1.0f)});
+            if (w.contains("ink")) out.widgets.back().ink = rect(w.at("ink"));
+            out.widgets.back().icon = w.value("icon", false);
+        }
         for (const auto& r : j.at("renderers"))
             out.renderers.push_back(
                 {r.at("path").get<std::string>(), r.at("shape").get<std::string>(),
