@@ -50,8 +50,11 @@ std::vector<Canvas*> WidgetRenderer::RootCanvases(const Scene& scene) {
 }
 
 DrawnWidget WidgetRenderer::Describe(const Graphic& g) {
-    DrawnWidget w{
-        g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}, {}, 1};
+    DrawnWidget w;
+    w.path = g.GetGameObject().Path();
+    w.kind = g.Kind();
+    w.screenRect = g.ScreenRect();
+    w.color = g.GetColor();
     w.color.a = g.EffectiveAlpha();
     if (g.Kind() == GraphicKind::Button) {
         const auto& b = static_cast<const Button&>(g);

@@ -23,7 +23,7 @@ class Text;
 // One widget as drawn this frame, for the layout file the tests check pixels against.
 struct DrawnWidget {
     std::string path;  // "Canvas/Garage/LegButton"
-    GraphicKind kind;
+    GraphicKind kind = GraphicKind::Image;
     Rect screenRect;  // pixels, origin bottom-left
     Color color;      // as drawn, alpha with the groups applied
     bool clickable = false;

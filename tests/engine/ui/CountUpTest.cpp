@@ -11,7 +11,7 @@ namespace {
 constexpr float FRAME = 1.0f / 60;
 
 // Frames until the count rests, with every value shown on the way.
-std::vector<int> Run(CountUp& count, int maxFrames = 600) {
+std::vector<int> RunOut(CountUp& count, int maxFrames = 600) {
     std::vector<int> shown;
     for (int i = 0; i < maxFrames && count.IsCounting(); ++i)
         if (count.Step(FRAME)) shown.push_back(count.Shown());
@@ -42,7 +42,7 @@ TEST(CountUp, ADropCountsDown) {
     CountUp count;
     count.Snap(500);
     count.SetTarget(100);
-    const std::vector<int> shown = Run(count);
+    const std::vector<int> shown = RunOut(count);
     ASSERT_FALSE(shown.empty());
     EXPECT_LT(shown.front(), 500);
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(shown[i], shown[i - 1]);
@@ -63,7 +63,7 @@ TEST(CountUp, AChangeMidCountRunsOnFromWhatIsShown) {
     count.Step(FRAME);
     EXPECT_LE(count.Shown(), midway);
     EXPECT_GE(count.Shown(), 200);
-    Run(count);
+    RunOut(count);
     EXPECT_EQ(count.Shown(), 200);
     // The same target again does not restart a running count.
     count.SetTarget(900);
@@ -104,10 +104,10 @@ TEST(CountUp, TheWholeIntRangeNeitherOverflowsNorMissesTheEnd) {
     CountUp count;
     count.Snap(INT_MIN);
     count.SetTarget(INT_MAX);
-    Run(count);
+    RunOut(count);
     EXPECT_EQ(count.Shown(), INT_MAX);
     count.SetTarget(INT_MIN);
-    Run(count);
+    RunOut(count);
     EXPECT_EQ(count.Shown(), INT_MIN);
 }
 
