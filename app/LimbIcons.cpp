@@ -30,8 +30,8 @@ void Frame(SceneFrame& frame, Vector3 min, Vector3 max) {
     frame.cameraPosition = centre + from * distance;
     frame.cameraRotation = Quaternion::LookRotation(-from);
     frame.farPlane = distance + radius * 4 + 10;
-    frame.projection =
-        Matrix4::Perspective(FIELD_OF_VIEW, 1, std::max(distance - radius * 2, 0.01f), frame.farPlane);
+    frame.projection = Matrix4::Perspective(FIELD_OF_VIEW, 1,
+                                            std::max(distance - radius * 2, 0.01f), frame.farPlane);
     frame.view = Matrix4::View(frame.cameraPosition, frame.cameraRotation);
     frame.viewProjection = frame.projection * frame.view;
     frame.background = BACKGROUND;

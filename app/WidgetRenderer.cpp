@@ -137,7 +137,8 @@ void WidgetRenderer::DrawImage(const Image& image, ImDrawList& list, float alpha
         // The picture stands on the image's own plate; GL rows run bottom up.
         const float rounding = SpritePainter::Rounding(min, max);
         list.AddRectFilled(min, max, col, rounding);
-        const ImTextureID texture = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(icon->second));
+        const ImTextureID texture =
+            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(icon->second));
         list.AddImageRounded(texture, min, max, {0, 1}, {1, 0}, ToU32(Color::White(), alpha),
                              rounding);
         if (_record) _record->icon = true;
@@ -231,8 +232,7 @@ void WidgetRenderer::DrawText(const Text& text, ImDrawList& list, float alpha) {
                      s.c_str());
     }
     list.AddText(_font, size, {x, y}, ToU32(text.GetColor(), alpha), s.c_str());
-    if (_record)
-        _record->ink = Rect{x, _screenHeight - (y + extent.y), extent.x, extent.y};
+    if (_record) _record->ink = Rect{x, _screenHeight - (y + extent.y), extent.x, extent.y};
 }
 
 void WidgetRenderer::DrawSlider(const Slider& slider, ImDrawList& list, float alpha) {

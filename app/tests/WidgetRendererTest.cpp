@@ -128,16 +128,14 @@ TEST_F(AppWidgetRenderer, AnImageNamingARenderedIconShowsItsTexture) {
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_TRUE(drawn[0].icon);
     EXPECT_FALSE(drawn[1].icon);
-    EXPECT_NE(std::find(textures.begin(), textures.end(), Texture(7)),
-              textures.end());
+    EXPECT_NE(std::find(textures.begin(), textures.end(), Texture(7)), textures.end());
 
     renderer->SetIcon("icons/limbs/leg_1", 0);
     drawn.clear();
     textures.clear();
     DrawnVertices(&drawn, &textures);
     EXPECT_FALSE(drawn[0].icon) << "a forgotten icon falls back to the shape";
-    EXPECT_EQ(std::find(textures.begin(), textures.end(), Texture(7)),
-              textures.end());
+    EXPECT_EQ(std::find(textures.begin(), textures.end(), Texture(7)), textures.end());
 }
 
 TEST_F(AppWidgetRenderer, TextRecordsWhereItsGlyphsLandAndAnOutlineStampsRoundThem) {

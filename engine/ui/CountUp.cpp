@@ -29,8 +29,9 @@ bool CountUp::Step(float dt) {
     const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
     // In 64 bits: the gap between two ints may not fit in one.
     const std::int64_t gap = static_cast<std::int64_t>(_target) - _from;
-    const int next = t >= 1.0 ? _target
-                              : static_cast<int>(_from + std::llround(static_cast<double>(gap) * eased));
+    const int next = t >= 1.0
+                         ? _target
+                         : static_cast<int>(_from + std::llround(static_cast<double>(gap) * eased));
     if (next == _shown) return false;
     _shown = next;
     return true;

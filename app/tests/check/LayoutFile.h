@@ -21,7 +21,7 @@ struct LayoutWidget {
     std::string text;
     std::string sprite;
     float fill = 1;
-    Rect ink;  // texts: where the glyphs landed
+    Rect ink;           // texts: where the glyphs landed
     bool icon = false;  // images: shown as a rendered picture
 
     // The path is the name or ends in "/name".

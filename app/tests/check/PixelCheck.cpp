@@ -119,11 +119,12 @@ std::string PixelCheck::Caption(const std::string& name) const {
     if (!w || w->kind != "Text") return name + ": no such text in the layout";
     const Rect& ink = w->ink;
     if (ink.width < 2 || ink.height < 2) return name + ": drew no glyphs";
-    for (const LayoutWidget* later = w + 1; later != _layout.widgets.data() + _layout.widgets.size();
-         ++later) {
+    for (const LayoutWidget* later = w + 1;
+         later != _layout.widgets.data() + _layout.widgets.size(); ++later) {
         if (later->color.a <= 0.05f || later->kind == "Text") continue;
-        const bool apart = later->rect.x >= ink.x + ink.width || ink.x >= later->rect.x + later->rect.width ||
-                           later->rect.y >= ink.y + ink.height || ink.y >= later->rect.y + later->rect.height;
+        const bool apart =
+            later->rect.x >= ink.x + ink.width || ink.x >= later->rect.x + later->rect.width ||
+            later->rect.y >= ink.y + ink.height || ink.y >= later->rect.y + later->rect.height;
         if (!apart) return name + ": covered by " + later->path;
     }
     int inside = 0, showing = 0;
@@ -149,8 +150,10 @@ std::string PixelCheck::Icons(const std::string& name) const {
         int tried = 0, differs = 0;
         for (int i = 1; i < 12; ++i)
             for (int j = 1; j < 12; ++j) {
-                const int x = static_cast<int>(w.rect.x + w.rect.width * static_cast<float>(i) / 12);
-                const int y = static_cast<int>(w.rect.y + w.rect.height * static_cast<float>(j) / 12);
+                const int x =
+                    static_cast<int>(w.rect.x + w.rect.width * static_cast<float>(i) / 12);
+                const int y =
+                    static_cast<int>(w.rect.y + w.rect.height * static_cast<float>(j) / 12);
                 if (x < 0 || y < 0 || x >= _image.width || y >= _image.height) continue;
                 ++tried;
                 if (!BlendFits(_image.At(x, y), w.color, 1)) ++differs;

@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
         if (!layout) return Fail(error);
         const auto* w = layout->Find(a[2]);
         if (!w) return Fail(a[2] + ": not drawn");
-        if (w->text != a[3]) return Fail(a[2] + ": shows \"" + w->text + "\", expected \"" + a[3] + "\"");
+        if (w->text != a[3])
+            return Fail(a[2] + ": shows \"" + w->text + "\", expected \"" + a[3] + "\"");
         return 0;
     }
     if (cmd == "log" && a.size() == 3) {

@@ -129,7 +129,9 @@ protected:
         Tap(*Item<Kind>(i).SellButton());
     }
 
-    bool IsWorn(const std::string& limbName) { return Object("Robot/Model/" + limbName).ActiveSelf(); }
+    bool IsWorn(const std::string& limbName) {
+        return Object("Robot/Model/" + limbName).ActiveSelf();
+    }
 
     Engine engine{EngineOptions{"content", 7, false}};
 };
