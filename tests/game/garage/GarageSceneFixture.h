@@ -129,9 +129,7 @@ protected:
         Tap(*Item<Kind>(i).SellButton());
     }
 
-    bool IsWorn(const std::string& limbName) {
-        return Object("Robot/Model/" + limbName).ActiveSelf();
-    }
+    bool IsWorn(const std::string& limbName) { return Object("Robot/Model/" + limbName).ActiveSelf(); }
 
     Engine engine{EngineOptions{"content", 7, false}};
 };

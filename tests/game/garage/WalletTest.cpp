@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/AssetLibrary.h"
 #include "engine/ui/Text.h"
-#include "game/garage/AdditionalWeapon.h"
 #include "game/garage/GarageSceneFixture.h"
+#include "engine/scene/AssetLibrary.h"
+#include "game/garage/AdditionalWeapon.h"
 #include "game/garage/Limb.h"
 
 namespace lf {

@@ -22,9 +22,9 @@ protected:
 
 TEST_F(WeaponShopSceneTest, ANewPlayerSeesNoWeaponItems) {
     Load();
-    for (const char* name :
-         {"BigDrone", "KneeGunLeft", "KneeGunRight", "MiniDroneLeft", "MiniDroneRight",
-          "MinigunLeft", "MinigunRight", "RocketgunLeft", "RocketgunRight"})
+    for (const char* name : {"BigDrone", "KneeGunLeft", "KneeGunRight", "MiniDroneLeft",
+                             "MiniDroneRight", "MinigunLeft", "MinigunRight", "RocketgunLeft",
+                             "RocketgunRight"})
         EXPECT_FALSE(Item(name).IsShown()) << name;
 }
 
