@@ -292,7 +292,11 @@ int App::RunWindowed() {
             Scene* active = _engine->ActiveScene();
             const int activeIndex = _engine->Get<SceneManager>().ActiveSceneBuildIndex();
             if (active && (active != iconScene || activeIndex != iconSceneIndex)) {
+                const double bakeStart = FrameStats::ThreadSeconds();
                 icons.Bake(*active, scene, widgets);
+                if (_options.stats && icons.Count() > 0)
+                    std::printf("limbforge: %zu limb icons drawn in %.1f ms\n", icons.Count(),
+                                (FrameStats::ThreadSeconds() - bakeStart) * 1000);
                 iconScene = active;
                 iconSceneIndex = activeIndex;
             }
