@@ -20,7 +20,6 @@ public:
     bool Step(float dt);
 
     int Shown() const { return _shown; }
-    int Target() const { return _target; }
     bool IsCounting() const { return _shown != _target; }
 
 private:
