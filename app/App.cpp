@@ -96,7 +96,8 @@ void App::Say(const std::string& line) { _engine->GetLog().Write(line); }
 bool App::StartEngine(int width, int height, std::string& error) {
     EngineOptions eo;
     eo.contentRoot = FindContentRoot(_options.contentRoot, _exePath);
-    eo.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+    // A run of fixed frames (a test, a picture) plays the same way every time.
+    if (_options.frames <= 0) eo.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
     eo.echoLog = true;
     _engine = std::make_unique<Engine>(eo);
     Engine& engine = *_engine;

@@ -12,6 +12,8 @@
 namespace lf {
 
 bool LogOverlay::IsProblem(const std::string& line) {
+    // An analytics record names the player's event ("fail" is a lost level), not a fault.
+    if (line.rfind("analytics: event ", 0) == 0) return false;
     static constexpr std::array<std::string_view, 14> WORDS{
         "cannot",  "can't",    "error", "missing",     "broken",  "not found", "no such",
         "unknown", "expected", "fail",  "moved aside", "invalid", "no scene",  "has no"};
