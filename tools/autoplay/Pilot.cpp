@@ -1,0 +1,270 @@
+#include "tools/autoplay/Pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/player/MoverOptions.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerInput.h"
+#include "game/weapons/Aim.h"
+#include "game/weapons/GrenadeExplosionButton.h"
+#include "game/weapons/RocketLauncherButton.h"
+#include "game/world/Barricade.h"
+#include "game/world/Enemy.h"
+#include "game/world/Gear.h"
+#include "game/world/House.h"
+#include "game/world/Mine.h"
+#include "game/world/Monster.h"
+#include "game/world/Pit.h"
+#include "game/world/Vehicle.h"
+#include "tools/autoplay/Finger.h"
+
+namespace lf {
+namespace {
+
+// The robot's collider is 1 m wide and deep; keep this much more between it
+// and a hazard.
+constexpr float HALF_WIDTH = 0.5f;
+constexpr float MARGIN = 0.3f;
+constexpr float PIT_WEIGHT = 1000;
+constexpr float MINE_WEIGHT = 200;
+constexpr float GEAR_WEIGHT = 20;
+constexpr float GEAR_REACH = 0.9f;
+// Seconds of walking the bot looks ahead.
+constexpr float LOOK_AHEAD = 4;
+constexpr float LANE_STEP = 0.1f;
+constexpr float DEAD_BAND = 0.1f;
+// Pixels of the first move of a drag: past the game's 3-pixel threshold.
+constexpr float DRAG_PIXELS = 12;
+// The scene is looked at again every this many steps: enemies move and die.
+constexpr int LOOK_EVERY = 6;
+// How far ahead, in metres, a target is worth a rocket or the crosshair.
+constexpr float RANGE = 40;
+constexpr float MONSTER_NEAR = 25;
+constexpr float VEHICLE_ROCKET_RANGE = 30;
+constexpr float SOLDIER_ROCKET_RANGE = 15;
+constexpr float IN_THE_WAY = 12;
+// The crosshair moves about one pixel per pixel of drag; at most this many a frame.
+constexpr float AIM_STEP = 30;
+
+// Whether any part of the object is drawn: the monster hides until its fight.
+bool Shows(const GameObject& o) {
+    for (const MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>())
+        if (r->Enabled()) return true;
+    return false;
+}
+
+float Across(float from, float to, float speed, float t) {
+    const float reach = std::min(speed * t, std::abs(to - from));
+    return from + (to >= from ? reach : -reach);
+}
+
+}  // namespace
+
+Pilot::Pilot(Engine& engine, Finger& finger) : _engine(engine), _finger(finger) {
+    Scene& scene = *_engine.ActiveScene();
+    _robot = scene.FindObjectOfType<Player>(true);
+    if (_robot) {
+        _mover = _robot->GetComponent<MoverOptions>();
+        _input = _robot->GetComponent<PlayerInput>();
+    }
+}
+
+void Pilot::Step() {
+    if (!_robot) {
+        _finger.Frame();
+        return;
+    }
+    if (_sinceLook-- <= 0) {
+        Look();
+        _sinceLook = LOOK_EVERY;
+    }
+    if (TapGrenade() || FireRocket()) {
+        _steer = 0;
+        return;
+    }
+    if (_robot->IsAiming())
+        Aim();
+    else if (InFight())
+        Strike();
+    else
+        Steer();
+}
+
+void Pilot::Look() {
+    const Scene& scene = *_engine.ActiveScene();
+    _hazards.clear();
+    auto keepOff = [&](const Component& c, float weight) {
+        if (const Collider* collider = c.GetComponent<Collider>()) {
+            const Bounds b = collider->Bounds();
+            _hazards.push_back({b.Min().x, b.Max().x, b.Min().z, b.Max().z, weight});
+        }
+    };
+    for (const Pit* pit : scene.FindObjectsOfType<Pit>()) keepOff(*pit, PIT_WEIGHT);
+    for (const Mine* mine : scene.FindObjectsOfType<Mine>()) keepOff(*mine, MINE_WEIGHT);
+    _gears.clear();
+    for (const Gear* gear : scene.FindObjectsOfType<Gear>()) _gears.push_back(gear->GetTransform().Position());
+
+    _targets.clear();
+    _monsterNear = false;
+    const float z = _robot->GetTransform().Position().z;
+    // A rocket is worth its reload on what it homes on (vehicles, else
+    // soldiers) or what stands right in its way; one that loses its target
+    // flies on into whatever is far ahead.
+    auto consider = [&](const Component& c, const ITarget& t, float rocketRange) {
+        if (t.IsDied() || !Shows(c.GetGameObject())) return;
+        const Vector3 at = t.Position();
+        if (at.z >= z - 1 && at.z <= z + RANGE) _targets.push_back({at, at.z <= z + rocketRange});
+    };
+    for (const Enemy* e : scene.FindObjectsOfType<Enemy>())
+        consider(*e, *e, dynamic_cast<const Vehicle*>(e) ? VEHICLE_ROCKET_RANGE : SOLDIER_ROCKET_RANGE);
+    for (const House* h : scene.FindObjectsOfType<House>()) consider(*h, *h, IN_THE_WAY);
+    for (const Barricade* b : scene.FindObjectsOfType<Barricade>()) consider(*b, *b, 0);
+    for (const Monster* m : scene.FindObjectsOfType<Monster>()) {
+        consider(*m, *m, IN_THE_WAY);
+        if (!m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
+            _monsterNear = true;
+    }
+    _grenadeButtons.clear();
+    for (const GrenadeExplosionButton* g : scene.FindObjectsOfType<GrenadeExplosionButton>())
+        for (const Button* b : g->GetGameObject().GetComponentsInChildren<Button>())
+            _grenadeButtons.emplace_back(&b->GetGameObject());
+}
+
+bool Pilot::TapGrenade() {
+    for (const Ref<GameObject>& button : _grenadeButtons)
+        if (button && _finger.Tap(*button)) return true;
+    return false;
+}
+
+bool Pilot::FireRocket() {
+    if (_robot->IsDied()) return false;
+    const RocketLauncherButton* launcher = _engine.ActiveScene()->FindObjectOfType<RocketLauncherButton>();
+    if (!launcher) return false;
+    const GameObject& button = launcher->GetGameObject();
+    // The ring round the button is full when the launcher has reloaded.
+    for (const Image* ring : button.GetComponentsInChildren<Image>())
+        if (ring->GetGameObject().Name() == "Ring" && ring->FillAmount() < 0.999f) return false;
+    const bool worthIt = std::any_of(_targets.begin(), _targets.end(),
+                                     [](const Target& t) { return t.rocketWorthy; });
+    return worthIt && _finger.Tap(button);
+}
+
+bool Pilot::InFight() const {
+    if (_monsterNear) return true;
+    const GameObject* panel = _engine.ActiveScene()->Find("FightPanel");
+    return panel && panel->ActiveInHierarchy();
+}
+
+void Pilot::Strike() {
+    _steer = 0;
+    _finger.TapFree();
+}
+
+const Pilot::Target* Pilot::NearestTarget() const {
+    const Camera* camera = Camera::Main(_engine);
+    if (!camera) return nullptr;
+    const Vector2 screen = _finger.ScreenSize();
+    const Vector3 robot = _robot->GetTransform().Position();
+    const Target* best = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Target& t : _targets) {
+        const Vector3 p = camera->WorldToScreenPoint(t.at);
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) continue;
+        const float d = t.at.z - robot.z;
+        if (d < nearest) {
+            nearest = d;
+            best = &t;
+        }
+    }
+    return best;
+}
+
+void Pilot::Aim() {
+    const lf::Aim* aim = _engine.ActiveScene()->FindObjectOfType<lf::Aim>();
+    const Transform* crosshair = aim ? aim->GetTransform().Find("Crosshair") : nullptr;
+    const Target* target = crosshair && crosshair->GetGameObject().ActiveInHierarchy() ? NearestTarget() : nullptr;
+    if (!target) {
+        _finger.Release();
+        _finger.Frame();
+        return;
+    }
+    const Vector2 screen = _finger.ScreenSize();
+    const Vector2 at = _finger.Position();
+    // A finger near the edge lifts and goes down again in the middle.
+    if (_finger.IsDown() && (at.x < 40 || at.y < 40 || at.x > screen.x - 40 || at.y > screen.y - 40))
+        _finger.Release();
+    else if (!_finger.IsDown())
+        _finger.PressFree();
+    else {
+        const Vector3 p = Camera::Main(_engine)->WorldToScreenPoint(target->at);
+        const Vector2 gap = Vector2{p.x, p.y} - aim->Position();
+        _finger.MoveBy(Vector2::ClampMagnitude(gap, AIM_STEP));
+    }
+    _finger.Frame();
+}
+
+void Pilot::Steer() {
+    const float x = _robot->GetTransform().Position().x;
+    const float lane = PickLane();
+    const int want = lane > x + DEAD_BAND ? 1 : lane < x - DEAD_BAND ? -1 : 0;
+    const float drift = _finger.Position().x - _finger.ScreenSize().x * 0.5f;
+    if (want == 0 || std::abs(drift) > 400) {
+        _finger.Release();
+        _steer = 0;
+    } else if (!_finger.IsDown()) {
+        _finger.PressFree();
+        _steer = 0;
+    } else if (_steer != want) {
+        _finger.MoveBy({want * DRAG_PIXELS, 0});
+        _steer = want;
+    }
+    _finger.Frame();
+}
+
+// The lane across the track that keeps off what is coming and picks up the
+// most gears, reached at the steering speed; staying put wins a tie.
+float Pilot::PickLane() const {
+    const Vector3 robot = _robot->GetTransform().Position();
+    if (!_mover || !_input) return robot.x;
+    const float border = _mover->BorderOffset();
+    const float walk = std::max(_mover->MoveSpeed(), 0.1f);
+    const float side = std::max(_input->Sensitivity(), 0.1f);
+    float best = robot.x;
+    float bestCost = std::numeric_limits<float>::max();
+    const int lanes = static_cast<int>(std::round(2 * border / LANE_STEP));
+    for (int i = 0; i <= lanes; ++i) {
+        const float x = -border + static_cast<float>(i) * LANE_STEP;
+        float cost = 0.3f * std::abs(x - robot.x) + 0.05f * std::abs(x);
+        for (const Hazard& h : _hazards) {
+            const float reach = (h.z0 - (robot.z + HALF_WIDTH)) / walk;
+            const float leave = (h.z1 - (robot.z - HALF_WIDTH)) / walk;
+            if (leave < 0 || reach > LOOK_AHEAD) continue;
+            const float a = Across(robot.x, x, side, std::max(reach, 0.0f));
+            const float b = Across(robot.x, x, side, leave);
+            if (std::max(a, b) > h.x0 - HALF_WIDTH - MARGIN && std::min(a, b) < h.x1 + HALF_WIDTH + MARGIN)
+                cost += h.weight * (1 + 1 / (1 + std::max(reach, 0.0f)));
+        }
+        for (const Vector3& g : _gears) {
+            const float t = (g.z - robot.z) / walk;
+            if (t < 0 || t > LOOK_AHEAD) continue;
+            if (std::abs(Across(robot.x, x, side, t) - g.x) < GEAR_REACH) cost -= GEAR_WEIGHT / (1 + t);
+        }
+        if (cost < bestCost - 1e-3f) {
+            bestCost = cost;
+            best = x;
+        }
+    }
+    return best;
+}
+
+}  // namespace lf

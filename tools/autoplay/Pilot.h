@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace lf {
+
+class Engine;
+class Finger;
+class GameObject;
+class MoverOptions;
+class Player;
+class PlayerInput;
+
+// The bot on the track: looks at the scene the way a player looks at the
+// screen and answers only with the finger. It steers away from pits and mines
+// and toward gears, taps grenades' buttons, fires the rocket when something
+// is in range, strikes by tapping in the fight and, in an aiming level, drags
+// the crosshair over the nearest target.
+class Pilot {
+public:
+    Pilot(Engine& engine, Finger& finger);
+
+    // One step: a frame, or the frames of a tap.
+    void Step();
+
+private:
+    // Something to keep off: its box on the ground and how much it hurts.
+    struct Hazard {
+        float x0, x1, z0, z1;
+        float weight;
+    };
+    struct Target {
+        Vector3 at;
+        bool rocketWorthy;
+    };
+
+    void Look();
+    bool TapGrenade();
+    bool FireRocket();
+    bool InFight() const;
+    void Strike();
+    void Aim();
+    void Steer();
+    float PickLane() const;
+    const Target* NearestTarget() const;
+
+    Engine& _engine;
+    Finger& _finger;
+    Ref<Player> _robot;
+    Ref<MoverOptions> _mover;
+    Ref<PlayerInput> _input;
+    std::vector<Hazard> _hazards;
+    std::vector<Vector3> _gears;
+    std::vector<Target> _targets;
+    std::vector<Ref<GameObject>> _grenadeButtons;
+    bool _monsterNear = false;
+    int _sinceLook = 0;
+    // The held steering direction: -1, 0 or +1.
+    int _steer = 0;
+};
+
+}  // namespace lf
