@@ -37,13 +37,14 @@ void BM_AutoplayLevels(benchmark::State& state) {
         Autoplay bot(engine);
         std::vector<double> ticks, allTicks;
         bot.GetFinger().OnFrame([&](double seconds) { ticks.push_back(seconds); });
-        double worst = 1e30;
+        double worst = 1e30, wallAll = 0;
         for (int level = 1; level <= levels; ++level) {
             ticks.clear();
             const double game0 = bot.GetFinger().GameSeconds();
             const auto t0 = std::chrono::steady_clock::now();
             const bool won = bot.Play(level, level, TRIES);
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            wallAll += wall;
             const double times = (bot.GetFinger().GameSeconds() - game0) / wall;
             const double p99 = Percentile(ticks, 0.99) * 1e6;
             char name[32];
@@ -58,6 +59,11 @@ void BM_AutoplayLevels(benchmark::State& state) {
         state.counters["worst_x"] = worst;
         state.counters["p99_us"] = Percentile(allTicks, 0.99) * 1e6;
         state.counters["frames"] = static_cast<double>(allTicks.size());
+        double ticking = 0;
+        for (double t : allTicks) ticking += t;
+        state.counters["tick_mean_us"] = ticking / static_cast<double>(std::max<std::size_t>(allTicks.size(), 1)) * 1e6;
+        // The share of the wall time spent in engine ticks; the rest is the bot.
+        state.counters["tick_share"] = ticking / wallAll;
     }
 }
 BENCHMARK(BM_AutoplayLevels)->Iterations(1)->Unit(benchmark::kSecond);

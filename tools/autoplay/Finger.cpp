@@ -38,11 +38,13 @@ bool Finger::CanTap(const GameObject& widget) const {
 }
 
 bool Finger::Tap(const GameObject& widget) {
+    if (!CanTap(widget)) return false;
     if (_down) {
         Release();
         Frame();
+        // The lift may have changed what is on screen.
+        if (!CanTap(widget)) return false;
     }
-    if (!CanTap(widget)) return false;
     Input& input = _engine.Get<Input>();
     input.SetPointerPosition(RectTransform::ScreenRectOf(widget).Center());
     input.PressPointer();

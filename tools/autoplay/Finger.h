@@ -24,8 +24,8 @@ public:
 
     // Whether a tap on the widget's centre would click it.
     bool CanTap(const GameObject& widget) const;
-    // Lifts the finger if it is down, then taps the widget's centre (two
-    // frames); false, and no frame run, when a tap there would not click it.
+    // Taps the widget's centre (lifting the finger first if it is down);
+    // false, and the finger left as it is, when a tap would not click it.
     bool Tap(const GameObject& widget);
     // Waits up to `frames` frames for the widget to become tappable (a
     // tutorial's hand moving on, a screen fading in), then taps it.

@@ -16,7 +16,10 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerInput.h"
 #include "game/weapons/Aim.h"
+#include "game/core/Game.h"
+#include "game/weapons/GrenadeBullet.h"
 #include "game/weapons/GrenadeExplosionButton.h"
+#include "game/weapons/LaunchGrenadeGun.h"
 #include "game/weapons/RocketLauncherButton.h"
 #include "game/world/Barricade.h"
 #include "game/world/Enemy.h"
@@ -47,6 +50,7 @@ constexpr float DEAD_BAND = 0.1f;
 constexpr float DRAG_PIXELS = 12;
 // The scene is looked at again every this many steps: enemies move and die.
 constexpr int LOOK_EVERY = 6;
+constexpr int SURVEY_EVERY = 60;
 // How far ahead, in metres, a target is worth a rocket or the crosshair.
 constexpr float RANGE = 40;
 constexpr float MONSTER_NEAR = 25;
@@ -68,6 +72,13 @@ float Across(float from, float to, float speed, float t) {
     return from + (to >= from ? reach : -reach);
 }
 
+// Every active one in the scene.
+template <class T>
+void Refs(const Scene& scene, std::vector<Ref<T>>& out) {
+    out.clear();
+    for (T* t : scene.FindObjectsOfType<T>()) out.emplace_back(t);
+}
+
 }  // namespace
 
 Pilot::Pilot(Engine& engine, Finger& finger) : _engine(engine), _finger(finger) {
@@ -77,12 +88,38 @@ Pilot::Pilot(Engine& engine, Finger& finger) : _engine(engine), _finger(finger) 
         _mover = _robot->GetComponent<MoverOptions>();
         _input = _robot->GetComponent<PlayerInput>();
     }
+    if (const RocketLauncherButton* launcher = scene.FindObjectOfType<RocketLauncherButton>(true)) {
+        _rocketButton = &launcher->GetGameObject();
+        // The ring round the button is full when the launcher has reloaded.
+        for (Image* image : launcher->GetGameObject().GetComponentsInChildren<Image>(true))
+            if (image->GetGameObject().Name() == "Ring") _rocketRing = image;
+    }
+    _fightPanel = scene.Find("FightPanel");
+    _aim = scene.FindObjectOfType<lf::Aim>(true);
+    if (_aim)
+        if (Transform* t = _aim->GetTransform().Find("Crosshair")) _crosshair = &t->GetGameObject();
+}
+
+void Pilot::Survey() {
+    const Scene& scene = *_engine.ActiveScene();
+    Refs(scene, _pits);
+    Refs(scene, _mines);
+    Refs(scene, _gearsThere);
+    Refs(scene, _enemies);
+    Refs(scene, _houses);
+    Refs(scene, _barricades);
+    Refs(scene, _monsters);
+    _grenadesComing = scene.FindObjectOfType<LaunchGrenadeGun>() != nullptr;
 }
 
 void Pilot::Step() {
     if (!_robot) {
         _finger.Frame();
         return;
+    }
+    if (_sinceSurvey-- <= 0) {
+        Survey();
+        _sinceSurvey = SURVEY_EVERY;
     }
     if (_sinceLook-- <= 0) {
         Look();
@@ -101,18 +138,19 @@ void Pilot::Step() {
 }
 
 void Pilot::Look() {
-    const Scene& scene = *_engine.ActiveScene();
     _hazards.clear();
-    auto keepOff = [&](const Component& c, float weight) {
-        if (const Collider* collider = c.GetComponent<Collider>()) {
+    auto keepOff = [&](const Component* c, float weight) {
+        if (!c || !c->GetGameObject().ActiveInHierarchy()) return;
+        if (const Collider* collider = c->GetComponent<Collider>()) {
             const Bounds b = collider->Bounds();
             _hazards.push_back({b.Min().x, b.Max().x, b.Min().z, b.Max().z, weight});
         }
     };
-    for (const Pit* pit : scene.FindObjectsOfType<Pit>()) keepOff(*pit, PIT_WEIGHT);
-    for (const Mine* mine : scene.FindObjectsOfType<Mine>()) keepOff(*mine, MINE_WEIGHT);
+    for (const Ref<Pit>& pit : _pits) keepOff(pit.Get(), PIT_WEIGHT);
+    for (const Ref<Mine>& mine : _mines) keepOff(mine.Get(), MINE_WEIGHT);
     _gears.clear();
-    for (const Gear* gear : scene.FindObjectsOfType<Gear>()) _gears.push_back(gear->GetTransform().Position());
+    for (const Ref<Gear>& gear : _gearsThere)
+        if (gear && gear->GetGameObject().ActiveInHierarchy()) _gears.push_back(gear->GetTransform().Position());
 
     _targets.clear();
     _monsterNear = false;
@@ -120,22 +158,24 @@ void Pilot::Look() {
     // A rocket is worth its reload on what it homes on (vehicles, else
     // soldiers) or what stands right in its way; one that loses its target
     // flies on into whatever is far ahead.
-    auto consider = [&](const Component& c, const ITarget& t, float rocketRange) {
-        if (t.IsDied() || !Shows(c.GetGameObject())) return;
-        const Vector3 at = t.Position();
+    auto consider = [&](const Component* c, const ITarget* t, float rocketRange) {
+        if (!c || !c->GetGameObject().ActiveInHierarchy() || t->IsDied() || !Shows(c->GetGameObject())) return;
+        const Vector3 at = t->Position();
         if (at.z >= z - 1 && at.z <= z + RANGE) _targets.push_back({at, at.z <= z + rocketRange});
     };
-    for (const Enemy* e : scene.FindObjectsOfType<Enemy>())
-        consider(*e, *e, dynamic_cast<const Vehicle*>(e) ? VEHICLE_ROCKET_RANGE : SOLDIER_ROCKET_RANGE);
-    for (const House* h : scene.FindObjectsOfType<House>()) consider(*h, *h, IN_THE_WAY);
-    for (const Barricade* b : scene.FindObjectsOfType<Barricade>()) consider(*b, *b, 0);
-    for (const Monster* m : scene.FindObjectsOfType<Monster>()) {
-        consider(*m, *m, IN_THE_WAY);
-        if (!m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
+    for (const Ref<Enemy>& e : _enemies)
+        consider(e.Get(), e.Get(),
+                 dynamic_cast<const Vehicle*>(e.Get()) ? VEHICLE_ROCKET_RANGE : SOLDIER_ROCKET_RANGE);
+    for (const Ref<House>& h : _houses) consider(h.Get(), h.Get(), IN_THE_WAY);
+    for (const Ref<Barricade>& b : _barricades) consider(b.Get(), b.Get(), 0);
+    for (const Ref<Monster>& m : _monsters) {
+        consider(m.Get(), m.Get(), IN_THE_WAY);
+        if (m && !m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
             _monsterNear = true;
     }
     _grenadeButtons.clear();
-    for (const GrenadeExplosionButton* g : scene.FindObjectsOfType<GrenadeExplosionButton>())
+    if (!_grenadesComing) return;
+    for (const GrenadeExplosionButton* g : _engine.ActiveScene()->FindObjectsOfType<GrenadeExplosionButton>())
         for (const Button* b : g->GetGameObject().GetComponentsInChildren<Button>())
             _grenadeButtons.emplace_back(&b->GetGameObject());
 }
@@ -147,22 +187,15 @@ bool Pilot::TapGrenade() {
 }
 
 bool Pilot::FireRocket() {
-    if (_robot->IsDied()) return false;
-    const RocketLauncherButton* launcher = _engine.ActiveScene()->FindObjectOfType<RocketLauncherButton>();
-    if (!launcher) return false;
-    const GameObject& button = launcher->GetGameObject();
-    // The ring round the button is full when the launcher has reloaded.
-    for (const Image* ring : button.GetComponentsInChildren<Image>())
-        if (ring->GetGameObject().Name() == "Ring" && ring->FillAmount() < 0.999f) return false;
+    if (!_rocketButton || !_rocketRing || _rocketRing->FillAmount() < 0.999f || _robot->IsDied()) return false;
     const bool worthIt = std::any_of(_targets.begin(), _targets.end(),
                                      [](const Target& t) { return t.rocketWorthy; });
-    return worthIt && _finger.Tap(button);
+    return worthIt && _finger.Tap(*_rocketButton);
 }
 
 bool Pilot::InFight() const {
     if (_monsterNear) return true;
-    const GameObject* panel = _engine.ActiveScene()->Find("FightPanel");
-    return panel && panel->ActiveInHierarchy();
+    return _fightPanel && _fightPanel->ActiveInHierarchy();
 }
 
 void Pilot::Strike() {
@@ -190,9 +223,7 @@ const Pilot::Target* Pilot::NearestTarget() const {
 }
 
 void Pilot::Aim() {
-    const lf::Aim* aim = _engine.ActiveScene()->FindObjectOfType<lf::Aim>();
-    const Transform* crosshair = aim ? aim->GetTransform().Find("Crosshair") : nullptr;
-    const Target* target = crosshair && crosshair->GetGameObject().ActiveInHierarchy() ? NearestTarget() : nullptr;
+    const Target* target = _aim && _crosshair && _crosshair->ActiveInHierarchy() ? NearestTarget() : nullptr;
     if (!target) {
         _finger.Release();
         _finger.Frame();
@@ -207,7 +238,7 @@ void Pilot::Aim() {
         _finger.PressFree();
     else {
         const Vector3 p = Camera::Main(_engine)->WorldToScreenPoint(target->at);
-        const Vector2 gap = Vector2{p.x, p.y} - aim->Position();
+        const Vector2 gap = Vector2{p.x, p.y} - _aim->Position();
         _finger.MoveBy(Vector2::ClampMagnitude(gap, AIM_STEP));
     }
     _finger.Frame();

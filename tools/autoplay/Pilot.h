@@ -8,10 +8,19 @@
 
 namespace lf {
 
+class Aim;
+class Barricade;
+class Enemy;
 class Engine;
 class Finger;
 class GameObject;
+class Gear;
+class House;
+class Image;
+class Mine;
+class Monster;
 class MoverOptions;
+class Pit;
 class Player;
 class PlayerInput;
 
@@ -38,6 +47,9 @@ private:
         bool rocketWorthy;
     };
 
+    // What the level holds, looked up now and then: objects come and go
+    // less often than they move.
+    void Survey();
     void Look();
     bool TapGrenade();
     bool FireRocket();
@@ -53,12 +65,27 @@ private:
     Ref<Player> _robot;
     Ref<MoverOptions> _mover;
     Ref<PlayerInput> _input;
+    Ref<GameObject> _rocketButton;
+    Ref<Image> _rocketRing;
+    Ref<GameObject> _fightPanel;
+    Ref<lf::Aim> _aim;
+    Ref<GameObject> _crosshair;
+    std::vector<Ref<Pit>> _pits;
+    std::vector<Ref<Mine>> _mines;
+    std::vector<Ref<Gear>> _gearsThere;
+    std::vector<Ref<Enemy>> _enemies;
+    std::vector<Ref<House>> _houses;
+    std::vector<Ref<Barricade>> _barricades;
+    std::vector<Ref<Monster>> _monsters;
+    bool _grenadesComing = false;
+
     std::vector<Hazard> _hazards;
     std::vector<Vector3> _gears;
     std::vector<Target> _targets;
     std::vector<Ref<GameObject>> _grenadeButtons;
     bool _monsterNear = false;
     int _sinceLook = 0;
+    int _sinceSurvey = 0;
     // The held steering direction: -1, 0 or +1.
     int _steer = 0;
 };

@@ -52,11 +52,12 @@ int main(int argc, char** argv) {
     const bool tty = isatty(fileno(stderr)) != 0;
     lf::Autoplay bot(engine);
     bool progressShown = false;
-    bot.onProgress = [&](int level, double seconds, float distance, int health) {
-        std::fprintf(stderr, "%slevel %d: %.0f s, at %.0f m, health %d%s", tty ? "\r" : "", level, seconds, distance, health,
-                     tty ? "   " : "\n");
-        progressShown = tty;
-    };
+    // The progress line is rewritten in place, so only a terminal gets it.
+    if (tty)
+        bot.onProgress = [&](int level, double seconds, float distance, int health) {
+            std::fprintf(stderr, "\rlevel %d: %.0f s, at %.0f m, health %d   ", level, seconds, distance, health);
+            progressShown = true;
+        };
     bot.onReport = [&](const lf::LevelReport& report) {
         if (progressShown) std::fputs("\r\033[K", stderr);
         progressShown = false;
