@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,13 @@ protected:
         Store().SetInt(indexKey, index);
         Store().SetInt(label + "Select", 1);
     }
-    Scene& ActiveScene() { return *engine.ActiveScene(); }
+    // A failed load or a missing object ends the test with its message
+    // instead of dereferencing null.
+    Scene& ActiveScene() {
+        Scene* scene = engine.ActiveScene();
+        if (scene == nullptr) throw std::runtime_error("no active scene: the level did not load");
+        return *scene;
+    }
 
     // Loads a level scene and runs its first frame, so the robot is dressed.
     void Load(int buildIndex = 1) {
@@ -61,12 +68,12 @@ protected:
     template <class T>
     T& Get() {
         T* t = ActiveScene().FindObjectOfType<T>(true);
-        EXPECT_NE(t, nullptr);
+        if (t == nullptr) throw std::runtime_error("the scene has no such component");
         return *t;
     }
     GameObject& Object(const std::string& path) {
         GameObject* o = ActiveScene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
+        if (o == nullptr) throw std::runtime_error("no object " + path);
         return *o;
     }
 
