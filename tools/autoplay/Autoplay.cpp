@@ -122,7 +122,9 @@ bool Autoplay::OpenLevel(int level, std::string& why) {
         return false;
     }
     if (!WaitForScene(boot.Value()) || !IsLevel(_engine.ActiveScene())) {
-        why = "the boot scene opened no level scene";
+        // The log's last line says why, for a scene that failed to load.
+        const auto& lines = _engine.GetLog().Lines();
+        why = "the boot scene opened no level scene" + (lines.empty() ? "" : ": " + lines.back());
         return false;
     }
     return true;

@@ -50,7 +50,11 @@ constexpr float DEAD_BAND = 0.1f;
 constexpr float DRAG_PIXELS = 12;
 // The scene is looked at again every this many steps: enemies move and die.
 constexpr int LOOK_EVERY = 6;
-constexpr int SURVEY_EVERY = 60;
+// Grenades are looked for this often: a button shows some 1.5 s before its
+// grenade lands.
+constexpr int GRENADES_EVERY = 12;
+// Inactive objects are surveyed too, so this only catches what is spawned.
+constexpr int SURVEY_EVERY = 300;
 // How far ahead, in metres, a target is worth a rocket or the crosshair.
 constexpr float RANGE = 40;
 constexpr float MONSTER_NEAR = 25;
@@ -72,11 +76,11 @@ float Across(float from, float to, float speed, float t) {
     return from + (to >= from ? reach : -reach);
 }
 
-// Every active one in the scene.
+// Every one in the scene, active or not.
 template <class T>
 void Refs(const Scene& scene, std::vector<Ref<T>>& out) {
     out.clear();
-    for (T* t : scene.FindObjectsOfType<T>()) out.emplace_back(t);
+    for (T* t : scene.FindObjectsOfType<T>(true)) out.emplace_back(t);
 }
 
 }  // namespace
@@ -109,7 +113,7 @@ void Pilot::Survey() {
     Refs(scene, _houses);
     Refs(scene, _barricades);
     Refs(scene, _monsters);
-    _grenadesComing = scene.FindObjectOfType<LaunchGrenadeGun>() != nullptr;
+    _grenadesComing = scene.FindObjectOfType<LaunchGrenadeGun>(true) != nullptr;
 }
 
 void Pilot::Step() {
@@ -173,8 +177,8 @@ void Pilot::Look() {
         if (m && !m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
             _monsterNear = true;
     }
+    if (!_grenadesComing || ++_looks % (GRENADES_EVERY / LOOK_EVERY) != 0) return;
     _grenadeButtons.clear();
-    if (!_grenadesComing) return;
     for (const GrenadeExplosionButton* g : _engine.ActiveScene()->FindObjectsOfType<GrenadeExplosionButton>())
         for (const Button* b : g->GetGameObject().GetComponentsInChildren<Button>())
             _grenadeButtons.emplace_back(&b->GetGameObject());

@@ -86,6 +86,7 @@ private:
     bool _monsterNear = false;
     int _sinceLook = 0;
     int _sinceSurvey = 0;
+    int _looks = 0;
     // The held steering direction: -1, 0 or +1.
     int _steer = 0;
 };
