@@ -1,12 +1,12 @@
 // The bot's whole play of every authored level from an empty store, headless:
-// game seconds per wall second for each level (bot and game together; goal
-// at least 1000) and the 99th-percentile cost of one engine tick (goal under
-// 1 ms), both on one core in the release build. Counters "L<n>_x" and
+// game seconds per second of one core for each level (bot and game together;
+// goal at least 1000) and the 99th-percentile cost of one engine tick (goal
+// under 1 ms), in the release build. Both are the thread's CPU time, so a
+// busy machine does not count against them. Counters "L<n>_x" and
 // "L<n>_p99_us" per level, "worst_x" and "p99_us" over all.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,15 +37,15 @@ void BM_AutoplayLevels(benchmark::State& state) {
         Autoplay bot(engine);
         std::vector<double> ticks, allTicks;
         bot.GetFinger().OnFrame([&](double seconds) { ticks.push_back(seconds); });
-        double worst = 1e30, wallAll = 0;
+        double worst = 1e30, spentAll = 0;
         for (int level = 1; level <= levels; ++level) {
             ticks.clear();
             const double game0 = bot.GetFinger().GameSeconds();
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = Finger::ThreadSeconds();
             const bool won = bot.Play(level, level, TRIES);
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            wallAll += wall;
-            const double times = (bot.GetFinger().GameSeconds() - game0) / wall;
+            const double spent = Finger::ThreadSeconds() - t0;
+            spentAll += spent;
+            const double times = (bot.GetFinger().GameSeconds() - game0) / spent;
             const double p99 = Percentile(ticks, 0.99) * 1e6;
             char name[32];
             std::snprintf(name, sizeof name, "L%02d_x", level);
@@ -62,8 +62,8 @@ void BM_AutoplayLevels(benchmark::State& state) {
         double ticking = 0;
         for (double t : allTicks) ticking += t;
         state.counters["tick_mean_us"] = ticking / static_cast<double>(std::max<std::size_t>(allTicks.size(), 1)) * 1e6;
-        // The share of the wall time spent in engine ticks; the rest is the bot.
-        state.counters["tick_share"] = ticking / wallAll;
+        // The share of the time spent in engine ticks; the rest is the bot.
+        state.counters["tick_share"] = ticking / spentAll;
     }
 }
 BENCHMARK(BM_AutoplayLevels)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,6 +1,6 @@
 #include "tools/autoplay/Finger.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +14,17 @@ namespace lf {
 
 Finger::Finger(Engine& engine) : _engine(engine) {}
 
+double Finger::ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 void Finger::Frame() {
     if (_observer) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = ThreadSeconds();
         _engine.Tick(FRAME);
-        _observer(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        _observer(ThreadSeconds() - t0);
     } else {
         _engine.Tick(FRAME);
     }

@@ -44,8 +44,10 @@ public:
     // Scaled game time and frames run so far.
     double GameSeconds() const { return _gameSeconds; }
     long long FrameCount() const { return _frames; }
-    // Called after each frame with the wall-clock seconds its tick took.
+    // Called after each frame with the seconds of this thread's CPU time its
+    // tick took: what one core spends, however busy the machine is.
     void OnFrame(std::function<void(double)> observer) { _observer = std::move(observer); }
+    static double ThreadSeconds();
 
 private:
     std::optional<Vector2> FreeSpot() const;

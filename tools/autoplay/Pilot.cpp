@@ -64,7 +64,7 @@ constexpr float IN_THE_WAY = 12;
 // The crosshair moves about one pixel per pixel of drag; at most this many a frame.
 constexpr float AIM_STEP = 30;
 
-// Whether any part of the object is drawn: the monster hides until its fight.
+// Whether any part of the object is drawn.
 bool Shows(const GameObject& o) {
     for (const MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>())
         if (r->Enabled()) return true;
@@ -106,10 +106,15 @@ Pilot::Pilot(Engine& engine, Finger& finger) : _engine(engine), _finger(finger) 
 
 void Pilot::Survey() {
     const Scene& scene = *_engine.ActiveScene();
-    Refs(scene, _pits);
-    Refs(scene, _mines);
+    _keepOff.clear();
+    auto keepOff = [&](const Component& c, float weight) {
+        if (Collider* collider = c.GetComponent<Collider>()) _keepOff.emplace_back(collider, weight);
+    };
+    for (const Pit* pit : scene.FindObjectsOfType<Pit>(true)) keepOff(*pit, PIT_WEIGHT);
+    for (const Mine* mine : scene.FindObjectsOfType<Mine>(true)) keepOff(*mine, MINE_WEIGHT);
     Refs(scene, _gearsThere);
-    Refs(scene, _enemies);
+    _enemies.clear();
+    for (Enemy* e : scene.FindObjectsOfType<Enemy>(true)) _enemies.emplace_back(e, dynamic_cast<Vehicle*>(e) != nullptr);
     Refs(scene, _houses);
     Refs(scene, _barricades);
     Refs(scene, _monsters);
@@ -143,15 +148,11 @@ void Pilot::Step() {
 
 void Pilot::Look() {
     _hazards.clear();
-    auto keepOff = [&](const Component* c, float weight) {
-        if (!c || !c->GetGameObject().ActiveInHierarchy()) return;
-        if (const Collider* collider = c->GetComponent<Collider>()) {
+    for (const auto& [collider, weight] : _keepOff)
+        if (collider && collider->GetGameObject().ActiveInHierarchy()) {
             const Bounds b = collider->Bounds();
             _hazards.push_back({b.Min().x, b.Max().x, b.Min().z, b.Max().z, weight});
         }
-    };
-    for (const Ref<Pit>& pit : _pits) keepOff(pit.Get(), PIT_WEIGHT);
-    for (const Ref<Mine>& mine : _mines) keepOff(mine.Get(), MINE_WEIGHT);
     _gears.clear();
     for (const Ref<Gear>& gear : _gearsThere)
         if (gear && gear->GetGameObject().ActiveInHierarchy()) _gears.push_back(gear->GetTransform().Position());
@@ -163,18 +164,19 @@ void Pilot::Look() {
     // soldiers) or what stands right in its way; one that loses its target
     // flies on into whatever is far ahead.
     auto consider = [&](const Component* c, const ITarget* t, float rocketRange) {
-        if (!c || !c->GetGameObject().ActiveInHierarchy() || t->IsDied() || !Shows(c->GetGameObject())) return;
+        if (!c || !c->GetGameObject().ActiveInHierarchy() || t->IsDied()) return;
         const Vector3 at = t->Position();
         if (at.z >= z - 1 && at.z <= z + RANGE) _targets.push_back({at, at.z <= z + rocketRange});
     };
-    for (const Ref<Enemy>& e : _enemies)
-        consider(e.Get(), e.Get(),
-                 dynamic_cast<const Vehicle*>(e.Get()) ? VEHICLE_ROCKET_RANGE : SOLDIER_ROCKET_RANGE);
+    for (const auto& [e, vehicle] : _enemies)
+        consider(e.Get(), e.Get(), vehicle ? VEHICLE_ROCKET_RANGE : SOLDIER_ROCKET_RANGE);
     for (const Ref<House>& h : _houses) consider(h.Get(), h.Get(), IN_THE_WAY);
     for (const Ref<Barricade>& b : _barricades) consider(b.Get(), b.Get(), 0);
+    // The monster stands hidden in its arena until its fight.
     for (const Ref<Monster>& m : _monsters) {
+        if (!m || !Shows(m->GetGameObject())) continue;
         consider(m.Get(), m.Get(), IN_THE_WAY);
-        if (m && !m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
+        if (!m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
             _monsterNear = true;
     }
     if (!_grenadesComing || ++_looks % (GRENADES_EVERY / LOOK_EVERY) != 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@ namespace lf {
 
 class Aim;
 class Barricade;
+class Collider;
 class Enemy;
 class Engine;
 class Finger;
@@ -17,10 +19,8 @@ class GameObject;
 class Gear;
 class House;
 class Image;
-class Mine;
 class Monster;
 class MoverOptions;
-class Pit;
 class Player;
 class PlayerInput;
 
@@ -70,10 +70,11 @@ private:
     Ref<GameObject> _fightPanel;
     Ref<lf::Aim> _aim;
     Ref<GameObject> _crosshair;
-    std::vector<Ref<Pit>> _pits;
-    std::vector<Ref<Mine>> _mines;
+    // The colliders of pits and mines, with how much each hurts.
+    std::vector<std::pair<Ref<Collider>, float>> _keepOff;
     std::vector<Ref<Gear>> _gearsThere;
-    std::vector<Ref<Enemy>> _enemies;
+    // Each with whether it is a vehicle, which rockets go for first.
+    std::vector<std::pair<Ref<Enemy>, bool>> _enemies;
     std::vector<Ref<House>> _houses;
     std::vector<Ref<Barricade>> _barricades;
     std::vector<Ref<Monster>> _monsters;
