@@ -4,6 +4,8 @@
 // under 1 ms), in the release build. Both are the thread's CPU time, so a
 // busy machine does not count against them. Counters "L<n>_x" and
 // "L<n>_p99_us" per level, "worst_x" and "p99_us" over all.
+#include "tools/autoplay/Autoplay.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestServices.h"
-#include "tools/autoplay/Autoplay.h"
 
 namespace lf {
 namespace {
@@ -61,7 +62,8 @@ void BM_AutoplayLevels(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(allTicks.size());
         double ticking = 0;
         for (double t : allTicks) ticking += t;
-        state.counters["tick_mean_us"] = ticking / static_cast<double>(std::max<std::size_t>(allTicks.size(), 1)) * 1e6;
+        state.counters["tick_mean_us"] =
+            ticking / static_cast<double>(std::max<std::size_t>(allTicks.size(), 1)) * 1e6;
         // The share of the time spent in engine ticks; the rest is the bot.
         state.counters["tick_share"] = ticking / spentAll;
     }

@@ -89,13 +89,15 @@ LevelReport Autoplay::PlayOnce(int level, int attempt) {
     Pilot pilot(_engine, _finger);
     while (!end->won && !end->lost) {
         if (_finger.GameSeconds() - start > MOST_SECONDS) {
-            report.why = "gave up: no end after " + std::to_string(static_cast<int>(MOST_SECONDS)) + " s";
+            report.why =
+                "gave up: no end after " + std::to_string(static_cast<int>(MOST_SECONDS)) + " s";
             end->at = _finger.GameSeconds();
             break;
         }
         pilot.Step();
         if (onProgress && _finger.GameSeconds() >= progressAt) {
-            onProgress(level, _finger.GameSeconds() - start, robot.GetTransform().Position().z, robot.Health().Value());
+            onProgress(level, _finger.GameSeconds() - start, robot.GetTransform().Position().z,
+                       robot.Health().Value());
             progressAt += PROGRESS_EVERY;
         }
     }
@@ -111,11 +113,11 @@ LevelReport Autoplay::PlayOnce(int level, int attempt) {
 
 bool Autoplay::OpenLevel(int level, std::string& why) {
     Scene* scene = _engine.ActiveScene();
-    if (_fresh && IsLevel(scene) &&
-        scene->FindObjectOfType<Game>(true)->CurrentLevel() == level)
+    if (_fresh && IsLevel(scene) && scene->FindObjectOfType<Game>(true)->CurrentLevel() == level)
         return true;
     KeyValueStore& store = _engine.Get<KeyValueStore>();
-    if (store.GetInt(Game::CURRENT_LEVEL_ID, 1) != level) store.SetInt(Game::CURRENT_LEVEL_ID, level);
+    if (store.GetInt(Game::CURRENT_LEVEL_ID, 1) != level)
+        store.SetInt(Game::CURRENT_LEVEL_ID, level);
     auto boot = _engine.Get<SceneManager>().LoadNow(0);
     if (!boot) {
         why = boot.Error();

@@ -29,7 +29,8 @@ public:
 
     // After each try.
     std::function<void(const LevelReport&)> onReport;
-    // Now and then during a run: the level, game seconds, how far the robot has come and its health.
+    // Now and then during a run: the level, game seconds, how far the robot has come and its
+    // health.
     std::function<void(int level, double seconds, float distance, int health)> onProgress;
 
     Finger& GetFinger() { return _finger; }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +40,8 @@ bool Finger::CanTap(const GameObject& widget) const {
     if (!widget.ActiveInHierarchy()) return false;
     const Button* button = widget.GetComponent<Button>();
     if (!button || !button->IsClickable()) return false;
-    return _engine.Get<EventSystem>().ButtonAt(RectTransform::ScreenRectOf(widget).Center()) == button;
+    return _engine.Get<EventSystem>().ButtonAt(RectTransform::ScreenRectOf(widget).Center()) ==
+           button;
 }
 
 bool Finger::Tap(const GameObject& widget) {

@@ -6,9 +6,9 @@ namespace lf {
 
 // How one try of a level went.
 struct LevelReport {
-    int level = 0;       // the level number played
-    int scene = 0;       // the build index it opened
-    int attempt = 0;     // 1 for the first try
+    int level = 0;    // the level number played
+    int scene = 0;    // the build index it opened
+    int attempt = 0;  // 1 for the first try
     bool won = false;
     double seconds = 0;  // game time from the battle button to the end
     int earned = 0;      // money the run paid into the wallet

@@ -9,7 +9,8 @@ namespace {
 // A whole decimal number within [low, high].
 bool Number(const std::string& s, long long low, long long high, long long& out) {
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return error == std::errc() && end == s.data() + s.size() && !s.empty() && out >= low && out <= high;
+    return error == std::errc() && end == s.data() + s.size() && !s.empty() && out >= low &&
+           out <= high;
 }
 
 constexpr long long MOST_LEVEL = 1000000;
@@ -24,7 +25,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.help = true;
             continue;
         }
-        if (a != "--levels" && a != "--save" && a != "--seed" && a != "--tries" && a != "--content") {
+        if (a != "--levels" && a != "--save" && a != "--seed" && a != "--tries" &&
+            a != "--content") {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
@@ -39,7 +41,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             const std::string from = v.substr(0, dash);
             const std::string to = dash == std::string::npos ? from : v.substr(dash + 1);
             if (!Number(from, 1, MOST_LEVEL, n) || !Number(to, 1, MOST_LEVEL, m) || m < n) {
-                error = "--levels \"" + v + "\": give N or N-M with 1 <= N <= M <= " + std::to_string(MOST_LEVEL);
+                error = "--levels \"" + v +
+                        "\": give N or N-M with 1 <= N <= M <= " + std::to_string(MOST_LEVEL);
                 return std::nullopt;
             }
             o.first = static_cast<int>(n);

@@ -10,7 +10,7 @@ namespace lf {
 // The autoplay tool's command line.
 struct Options {
     int first = 1;
-    int last = 0;  // 0: every authored level
+    int last = 0;          // 0: every authored level
     std::string savePath;  // empty: progress in memory for this run only
     std::uint32_t seed = 1;
     int tries = 3;

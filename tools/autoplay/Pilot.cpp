@@ -12,11 +12,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+// LaunchGrenadeGun.h and GrenadeExplosionButton.h read these through their references.
+#include "game/core/Game.h"
 #include "game/player/MoverOptions.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerInput.h"
 #include "game/weapons/Aim.h"
-#include "game/core/Game.h"
 #include "game/weapons/GrenadeBullet.h"
 #include "game/weapons/GrenadeExplosionButton.h"
 #include "game/weapons/LaunchGrenadeGun.h"
@@ -48,6 +49,7 @@ constexpr float LANE_STEP = 0.1f;
 constexpr float DEAD_BAND = 0.1f;
 // Pixels of the first move of a drag: past the game's 3-pixel threshold.
 constexpr float DRAG_PIXELS = 12;
+constexpr float MOST_DRIFT = 400;
 // The scene is looked at again every this many steps: enemies move and die.
 constexpr int LOOK_EVERY = 6;
 // Grenades are looked for this often: a button shows some 1.5 s before its
@@ -108,13 +110,15 @@ void Pilot::Survey() {
     const Scene& scene = *_engine.ActiveScene();
     _keepOff.clear();
     auto keepOff = [&](const Component& c, float weight) {
-        if (Collider* collider = c.GetComponent<Collider>()) _keepOff.emplace_back(collider, weight);
+        if (Collider* collider = c.GetComponent<Collider>())
+            _keepOff.emplace_back(collider, weight);
     };
     for (const Pit* pit : scene.FindObjectsOfType<Pit>(true)) keepOff(*pit, PIT_WEIGHT);
     for (const Mine* mine : scene.FindObjectsOfType<Mine>(true)) keepOff(*mine, MINE_WEIGHT);
     Refs(scene, _gearsThere);
     _enemies.clear();
-    for (Enemy* e : scene.FindObjectsOfType<Enemy>(true)) _enemies.emplace_back(e, dynamic_cast<Vehicle*>(e) != nullptr);
+    for (Enemy* e : scene.FindObjectsOfType<Enemy>(true))
+        _enemies.emplace_back(e, dynamic_cast<Vehicle*>(e) != nullptr);
     Refs(scene, _houses);
     Refs(scene, _barricades);
     Refs(scene, _monsters);
@@ -155,7 +159,8 @@ void Pilot::Look() {
         }
     _gears.clear();
     for (const Ref<Gear>& gear : _gearsThere)
-        if (gear && gear->GetGameObject().ActiveInHierarchy()) _gears.push_back(gear->GetTransform().Position());
+        if (gear && gear->GetGameObject().ActiveInHierarchy())
+            _gears.push_back(gear->GetTransform().Position());
 
     _targets.clear();
     _monsterNear = false;
@@ -181,7 +186,8 @@ void Pilot::Look() {
     }
     if (!_grenadesComing || ++_looks % (GRENADES_EVERY / LOOK_EVERY) != 0) return;
     _grenadeButtons.clear();
-    for (const GrenadeExplosionButton* g : _engine.ActiveScene()->FindObjectsOfType<GrenadeExplosionButton>())
+    for (const GrenadeExplosionButton* g :
+         _engine.ActiveScene()->FindObjectsOfType<GrenadeExplosionButton>())
         for (const Button* b : g->GetGameObject().GetComponentsInChildren<Button>())
             _grenadeButtons.emplace_back(&b->GetGameObject());
 }
@@ -193,7 +199,8 @@ bool Pilot::TapGrenade() {
 }
 
 bool Pilot::FireRocket() {
-    if (!_rocketButton || !_rocketRing || _rocketRing->FillAmount() < 0.999f || _robot->IsDied()) return false;
+    if (!_rocketButton || !_rocketRing || _rocketRing->FillAmount() < 0.999f || _robot->IsDied())
+        return false;
     const bool worthIt = std::any_of(_targets.begin(), _targets.end(),
                                      [](const Target& t) { return t.rocketWorthy; });
     return worthIt && _finger.Tap(*_rocketButton);
@@ -229,7 +236,8 @@ const Pilot::Target* Pilot::NearestTarget() const {
 }
 
 void Pilot::Aim() {
-    const Target* target = _aim && _crosshair && _crosshair->ActiveInHierarchy() ? NearestTarget() : nullptr;
+    const Target* target =
+        _aim && _crosshair && _crosshair->ActiveInHierarchy() ? NearestTarget() : nullptr;
     if (!target) {
         _finger.Release();
         _finger.Frame();
@@ -238,7 +246,8 @@ void Pilot::Aim() {
     const Vector2 screen = _finger.ScreenSize();
     const Vector2 at = _finger.Position();
     // A finger near the edge lifts and goes down again in the middle.
-    if (_finger.IsDown() && (at.x < 40 || at.y < 40 || at.x > screen.x - 40 || at.y > screen.y - 40))
+    if (_finger.IsDown() &&
+        (at.x < 40 || at.y < 40 || at.x > screen.x - 40 || at.y > screen.y - 40))
         _finger.Release();
     else if (!_finger.IsDown())
         _finger.PressFree();
@@ -254,8 +263,9 @@ void Pilot::Steer() {
     const float x = _robot->GetTransform().Position().x;
     const float lane = PickLane();
     const int want = lane > x + DEAD_BAND ? 1 : lane < x - DEAD_BAND ? -1 : 0;
+    // A finger that has wandered far from the middle lifts and starts again.
     const float drift = _finger.Position().x - _finger.ScreenSize().x * 0.5f;
-    if (want == 0 || std::abs(drift) > 400) {
+    if (want == 0 || (_finger.IsDown() && std::abs(drift) > MOST_DRIFT)) {
         _finger.Release();
         _steer = 0;
     } else if (!_finger.IsDown()) {
@@ -269,7 +279,7 @@ void Pilot::Steer() {
 }
 
 // The lane across the track that keeps off what is coming and picks up the
-// most gears, reached at the steering speed; staying put wins a tie.
+// most gears, reached at the steering speed, with the least moving about.
 float Pilot::PickLane() const {
     const Vector3 robot = _robot->GetTransform().Position();
     if (!_mover || !_input) return robot.x;
@@ -288,13 +298,15 @@ float Pilot::PickLane() const {
             if (leave < 0 || reach > LOOK_AHEAD) continue;
             const float a = Across(robot.x, x, side, std::max(reach, 0.0f));
             const float b = Across(robot.x, x, side, leave);
-            if (std::max(a, b) > h.x0 - HALF_WIDTH - MARGIN && std::min(a, b) < h.x1 + HALF_WIDTH + MARGIN)
+            if (std::max(a, b) > h.x0 - HALF_WIDTH - MARGIN &&
+                std::min(a, b) < h.x1 + HALF_WIDTH + MARGIN)
                 cost += h.weight * (1 + 1 / (1 + std::max(reach, 0.0f)));
         }
         for (const Vector3& g : _gears) {
             const float t = (g.z - robot.z) / walk;
             if (t < 0 || t > LOOK_AHEAD) continue;
-            if (std::abs(Across(robot.x, x, side, t) - g.x) < GEAR_REACH) cost -= GEAR_WEIGHT / (1 + t);
+            if (std::abs(Across(robot.x, x, side, t) - g.x) < GEAR_REACH)
+                cost -= GEAR_WEIGHT / (1 + t);
         }
         if (cost < bestCost - 1e-3f) {
             bestCost = cost;

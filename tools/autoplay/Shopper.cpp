@@ -113,7 +113,9 @@ void Shopper::AddLimbOffers(std::vector<Offer>& offers, int money) const {
             if (gain <= 0 || price > money) continue;
             Offer o;
             o.item = &view->SellButton()->GetGameObject();
-            o.shopButton = shop.GetGameObject().ActiveInHierarchy() ? nullptr : &b->GetButton()->GetGameObject();
+            o.shopButton = shop.GetGameObject().ActiveInHierarchy()
+                               ? nullptr
+                               : &b->GetButton()->GetGameObject();
             o.shop = &shop;
             o.limb = limb;
             o.label = limb->Label();
@@ -134,8 +136,9 @@ void Shopper::AddWeaponOffers(std::vector<Offer>& offers, int money) const {
         o.item = &view->SellButton()->GetGameObject();
         o.label = view->GetGameObject().Name();
         o.price = price;
-        // Offered weapons come first: they are guns of their own.
-        o.perCoin = 2 * FREE + WEAPON_WORTH_PER_DAMAGE * damage;
+        // Offered weapons come first, they are guns of their own; among
+        // them the most damage per coin.
+        o.perCoin = 2 * FREE + static_cast<double>(damage) / std::max(price, 1);
         offers.push_back(o);
     }
 }
@@ -146,7 +149,8 @@ bool Shopper::Take(const Offer& offer) {
     const int before = wallet ? wallet->Money() : 0;
     if (!_finger.TapWhenReady(*offer.item, PATIENCE)) return false;
     const bool paid = wallet && wallet->Money() == before - offer.price;
-    const bool taken = offer.shop ? offer.shop->CurrentLimb() == offer.limb : !offer.item->ActiveInHierarchy();
+    const bool taken =
+        offer.shop ? offer.shop->CurrentLimb() == offer.limb : !offer.item->ActiveInHierarchy();
     if (!paid || !taken) return false;
     if (offer.price > 0) _bought.push_back(offer.label);
     return true;

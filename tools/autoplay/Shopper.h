@@ -27,8 +27,6 @@ public:
     // What a limb is worth to the bot: its health and its specification value
     // (attack, or speed for legs), as the garage shows them.
     static int Worth(const Limb& limb);
-    // Stats one coin of an add-on weapon's price is taken to buy per damage point.
-    static constexpr int WEAPON_WORTH_PER_DAMAGE = 4;
 
 private:
     struct Offer {

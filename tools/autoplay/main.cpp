@@ -27,20 +27,23 @@ int main(int argc, char** argv) {
         std::fputs(lf::Options::Usage().c_str(), stdout);
         return 0;
     }
-    if (!std::filesystem::is_regular_file(std::filesystem::path(options->contentRoot) / "build.json")) {
-        std::fprintf(stderr, "autoplay: --content \"%s\": no build.json there\n%s", options->contentRoot.c_str(),
-                     lf::Options::Usage().c_str());
+    if (!std::filesystem::is_regular_file(std::filesystem::path(options->contentRoot) /
+                                          "build.json")) {
+        std::fprintf(stderr, "autoplay: --content \"%s\": no build.json there\n%s",
+                     options->contentRoot.c_str(), lf::Options::Usage().c_str());
         return 2;
     }
 
     lf::Engine engine(lf::EngineOptions{options->contentRoot, options->seed, false});
     // Analytics stay in memory: a bot's plays are no player's.
-    engine.Provide(options->savePath.empty() ? lf::KeyValueStore::InMemory()
-                                             : lf::KeyValueStore::OpenFile(options->savePath, engine.GetLog()));
+    engine.Provide(options->savePath.empty()
+                       ? lf::KeyValueStore::InMemory()
+                       : lf::KeyValueStore::OpenFile(options->savePath, engine.GetLog()));
     engine.Provide(lf::AnalyticsClient::InMemory(engine.GetLog()));
     engine.Provide(std::make_unique<lf::Calendar>());
     // What the store said on opening (a file it could not use, or moved aside).
-    for (const std::string& line : engine.GetLog().Lines()) std::fprintf(stderr, "autoplay: %s\n", line.c_str());
+    for (const std::string& line : engine.GetLog().Lines())
+        std::fprintf(stderr, "autoplay: %s\n", line.c_str());
 
     const int authored = engine.Get<lf::SceneManager>().SceneCountInBuildSettings() - 1;
     const int last = options->last > 0 ? options->last : authored;
@@ -55,7 +58,8 @@ int main(int argc, char** argv) {
     // The progress line is rewritten in place, so only a terminal gets it.
     if (tty)
         bot.onProgress = [&](int level, double seconds, float distance, int health) {
-            std::fprintf(stderr, "\rlevel %d: %.0f s, at %.0f m, health %d   ", level, seconds, distance, health);
+            std::fprintf(stderr, "\rlevel %d: %.0f s, at %.0f m, health %d   ", level, seconds,
+                         distance, health);
             progressShown = true;
         };
     bot.onReport = [&](const lf::LevelReport& report) {
