@@ -63,6 +63,7 @@ constexpr float MONSTER_NEAR = 25;
 constexpr float VEHICLE_ROCKET_RANGE = 30;
 constexpr float SOLDIER_ROCKET_RANGE = 15;
 constexpr float IN_THE_WAY = 12;
+constexpr int STILL_STEPS = 120;
 // The crosshair moves about one pixel per pixel of drag; at most this many a frame.
 constexpr float AIM_STEP = 30;
 
@@ -138,6 +139,13 @@ void Pilot::Step() {
         Look();
         _sinceLook = LOOK_EVERY;
     }
+    const float z = _robot->GetTransform().Position().z;
+    if (z > _lastZ + 0.2f) {
+        _lastZ = z;
+        _stillSteps = 0;
+    } else {
+        ++_stillSteps;
+    }
     if (TapGrenade() || FireRocket()) {
         _steer = 0;
         return;
@@ -201,8 +209,11 @@ bool Pilot::TapGrenade() {
 bool Pilot::FireRocket() {
     if (!_rocketButton || !_rocketRing || _rocketRing->FillAmount() < 0.999f || _robot->IsDied())
         return false;
+    // A robot held still outside a fight (something in its way, a lesson
+    // waiting for the button) gets the rocket too.
     const bool worthIt = std::any_of(_targets.begin(), _targets.end(),
-                                     [](const Target& t) { return t.rocketWorthy; });
+                                     [](const Target& t) { return t.rocketWorthy; }) ||
+                         (_stillSteps > STILL_STEPS && !InFight());
     return worthIt && _finger.Tap(*_rocketButton);
 }
 

@@ -88,6 +88,9 @@ private:
     int _sinceLook = 0;
     int _sinceSurvey = 0;
     int _looks = 0;
+    // How far the robot had come when it last moved on, and steps since.
+    float _lastZ = 0;
+    int _stillSteps = 0;
     // The held steering direction: -1, 0 or +1.
     int _steer = 0;
 };
