@@ -192,6 +192,7 @@ void Pilot::Look() {
         if (!m->IsDied() && Vector3::Distance(m->Position(), _robot->Position()) < MONSTER_NEAR)
             _monsterNear = true;
     }
+    _lane = PickLane();
     if (!_grenadesComing || ++_looks % (GRENADES_EVERY / LOOK_EVERY) != 0) return;
     _grenadeButtons.clear();
     for (const GrenadeExplosionButton* g :
@@ -272,8 +273,7 @@ void Pilot::Aim() {
 
 void Pilot::Steer() {
     const float x = _robot->GetTransform().Position().x;
-    const float lane = PickLane();
-    const int want = lane > x + DEAD_BAND ? 1 : lane < x - DEAD_BAND ? -1 : 0;
+    const int want = _lane > x + DEAD_BAND ? 1 : _lane < x - DEAD_BAND ? -1 : 0;
     // A finger that has wandered far from the middle lifts and starts again.
     const float drift = _finger.Position().x - _finger.ScreenSize().x * 0.5f;
     if (want == 0 || (_finger.IsDown() && std::abs(drift) > MOST_DRIFT)) {

@@ -91,6 +91,8 @@ private:
     // How far the robot had come when it last moved on, and steps since.
     float _lastZ = 0;
     int _stillSteps = 0;
+    // Where across the track the robot is headed, chosen at each look.
+    float _lane = 0;
     // The held steering direction: -1, 0 or +1.
     int _steer = 0;
 };
