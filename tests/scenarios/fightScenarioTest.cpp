@@ -23,6 +23,7 @@ protected:
         Store().SetInt("Head_1", 1);
         Store().SetInt("Arm_1", 1);
         Load(1);
+        Object("RocketLesson").SetActive(false);  // the lesson has a scenario of its own
         TapShopButton<LegButton>();
         TapItem<LegButton>(0);
         TapShopButton<BodyButton>();
