@@ -29,11 +29,6 @@ void Finger::Frame() {
         _engine.Tick(FRAME);
     }
     _gameSeconds += _engine.GetTime().TimeScale() * FRAME;
-    ++_frames;
-}
-
-void Finger::Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
 }
 
 bool Finger::CanTap(const GameObject& widget) const {

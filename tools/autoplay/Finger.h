@@ -20,12 +20,11 @@ public:
 
     // Runs one frame with the finger as it is now.
     void Frame();
-    void Frames(int n);
 
     // Whether a tap on the widget's centre would click it.
     bool CanTap(const GameObject& widget) const;
     // Taps the widget's centre (lifting the finger first if it is down);
-    // false, and the finger left as it is, when a tap would not click it.
+    // false, and no tap, when a tap there would not click it.
     bool Tap(const GameObject& widget);
     // Waits up to `frames` frames for the widget to become tappable (a
     // tutorial's hand moving on, a screen fading in), then taps it.
@@ -41,9 +40,8 @@ public:
     Vector2 Position() const;
     Vector2 ScreenSize() const;
 
-    // Scaled game time and frames run so far.
+    // Scaled game time run so far.
     double GameSeconds() const { return _gameSeconds; }
-    long long FrameCount() const { return _frames; }
     // Called after each frame with the seconds of this thread's CPU time its
     // tick took: what one core spends, however busy the machine is.
     void OnFrame(std::function<void(double)> observer) { _observer = std::move(observer); }
@@ -55,7 +53,6 @@ private:
     Engine& _engine;
     bool _down = false;
     double _gameSeconds = 0;
-    long long _frames = 0;
     std::function<void(double)> _observer;
 };
 
