@@ -179,12 +179,9 @@ bool SceneRenderer::Init(std::string& error) {
     if (!_sky->Build(SKY_VS, SKY_FS, error) || !_mesh->Build(MESH_VS, MESH_FS, error) ||
         !_sprite->Build(SPRITE_VS, SPRITE_FS, error))
         return false;
-    const PrimitiveShape shapes[MESH_SHAPES] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
-                                                PrimitiveShape::Cylinder, PrimitiveShape::Capsule,
-                                                PrimitiveShape::Plane};
     for (std::size_t i = 0; i < MESH_SHAPES; ++i) {
         _meshes[i] = std::make_unique<GpuMesh>();
-        _meshes[i]->Upload(PrimitiveMesh::Make(shapes[i]));
+        _meshes[i]->Upload(PrimitiveMesh::Make(static_cast<PrimitiveShape>(i)));
     }
     _quad = std::make_unique<GpuMesh>();
     _quad->Upload(PrimitiveMesh::Quad());
