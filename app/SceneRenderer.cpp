@@ -220,7 +220,8 @@ void SceneRenderer::Submit(const SceneFrame& f, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(f.background.r, f.background.g, f.background.b, 1);
+    const bool sky = f.background.a > 0;
+    glClearColor(f.background.r, f.background.g, f.background.b, sky ? 1.0f : 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);  // mirrored transforms and one-sided planes draw all the same
     glDisable(GL_BLEND);
@@ -228,7 +229,7 @@ void SceneRenderer::Submit(const SceneFrame& f, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    DrawSky(f);
+    if (sky) DrawSky(f);
     glDepthMask(GL_TRUE);
 
     const Vector3 bg{f.background.r, f.background.g, f.background.b};

@@ -46,11 +46,13 @@ public:
     void Collect(Engine& engine, int width, int height, std::vector<DrawnRenderer>* drawn);
     // Issues the collected frame's GL calls into the bound framebuffer.
     void Submit(int width, int height);
+    // Any frame, such as one object tree for a shop icon. A see-through
+    // background (alpha 0) clears to nothing and draws no sky.
+    void Submit(const SceneFrame& frame, int width, int height);
 
     const SceneFrame& LastFrame() const { return _frame; }
 
 private:
-    void Submit(const SceneFrame& frame, int width, int height);
     void DrawSky(const SceneFrame& frame);
     void SetSceneUniforms(const ShaderProgram& program, const SceneFrame& frame);
 
