@@ -299,7 +299,7 @@ int App::RunWindowed() {
             scene.Submit(width, height);
             imgui.Submit();
             const double t3 = FrameStats::ThreadSeconds();
-            _stats.Add(t1 - t0, t2 - t1, t3 - t2);
+            _stats.Add(t1 - t0, t2 - t1, t3 - t2, scene.ShadowPassSeconds());
             if (_options.stats && !fixedStep && _stats.Count() % 300 == 0)
                 std::printf("limbforge: %s\n", _stats.Summary(_stats.Count() - 300).c_str());
 
