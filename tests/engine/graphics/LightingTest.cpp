@@ -19,7 +19,9 @@ protected:
         auto loaded = SceneLoader(engine).LoadScene("scenes/s.json");
         error = loaded ? "" : loaded.Error();
         if (!loaded) return nullptr;
-        return &engine.SetActiveScene(std::move(loaded.Value()));
+        Scene& scene = engine.SetActiveScene(std::move(loaded.Value()));
+        for (GameObject* root : scene.Roots()) scene.FinishConstruction(*root);
+        return &scene;
     }
     std::string error;
 };
@@ -55,9 +57,10 @@ TEST_F(LightingTest, FogThatEndsBeforeItStartsIsALoadError) {
     EXPECT_NE(error.find("fogEnd"), std::string::npos) << error;
 }
 
-TEST_F(LightingTest, OutOfRangeShadowStrengthIsALoadError) {
-    EXPECT_EQ(Load(R"("shadowStrength": 2)"), nullptr);
-    EXPECT_NE(error.find("shadowStrength"), std::string::npos) << error;
+TEST_F(LightingTest, AuthoredValuesAreClampedIntoTheirRange) {
+    ASSERT_NE(Load(R"("shadowStrength": 2, "sunElevation": -10)"), nullptr) << error;
+    EXPECT_FLOAT_EQ(Lighting::Current(engine).shadowStrength, 1);
+    EXPECT_FLOAT_EQ(Lighting::Current(engine).sunElevation, 1) << "the sun stays above the horizon";
 }
 
 }  // namespace
