@@ -209,13 +209,20 @@ flat in float vRound;
 uniform int uMode;
 uniform float uAlphaScale;
 out vec4 fragColor;
+const float GLOW_COVER = 0.8;
 void main() {
     float edge = vRound > 0.5 ? length(vUv) : max(abs(vUv.x), abs(vUv.y));
     float a = vRound > 0.5 ? 1.0 - smoothstep(0.35, 1.0, edge) : 1.0 - smoothstep(0.8, 1.0, edge);
     a *= vColor.a * uAlphaScale;
     if (a <= 0.0) discard;
     vec3 c = vColor.rgb;
-    if (uMode == 1) a *= 1.0 - FogAmount(vWorld);
+    if (uMode == 1) {
+        // A glow adds its light but still hides some of what is behind it, so an
+        // orange burst stays orange over a pale sky.
+        a *= 1.0 - FogAmount(vWorld);
+        fragColor = vec4(c * a, a * GLOW_COVER);
+        return;
+    }
     if (uMode == 2) c = Fog(c * Light(vec3(0.0, 1.0, 0.0), vWorld), vWorld);
     fragColor = vec4(c, a);
 }
@@ -387,8 +394,8 @@ void SceneRenderer::Submit(const SceneFrame& f, int width, int height) {
     glUniform1f(_sprite->Uniform("uAlphaScale"), 1.0f);
     glUniform1i(_sprite->Uniform("uMode"), 2);
     _quad->Draw(f.litParticles.data(), f.litParticles.size());
-    // Glows add their light, so their order does not matter.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    // Glows come premultiplied: mostly added light, so their order hardly matters.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUniform1i(_sprite->Uniform("uMode"), 1);
     _quad->Draw(f.particles.data(), f.particles.size());
 
