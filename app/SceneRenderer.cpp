@@ -237,6 +237,9 @@ std::string Program(std::initializer_list<const char*> parts) {
 Vector3 Mix(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
+// How far into the view the sun's shadows reach.
+float ShadowReach(const SceneFrame& f) { return std::min(f.light.shadowDistance, f.farPlane); }
+
 void Uniform3(const ShaderProgram& p, const char* name, Vector3 v) {
     glUniform3f(p.Uniform(name), v.x, v.y, v.z);
 }
@@ -290,9 +293,9 @@ void SceneRenderer::Light(const LightSettings& light, SceneFrame& f) {
     f.light = light;
     f.toSun = _sun.Follow(f.cameraRotation, light);
     f.shadows = light.shadowStrength > 0 && light.sunIntensity > 0;
-    if (f.shadows)
-        f.shadow = ShadowFit::Fit(Matrix4::Inverse(f.viewProjection), f.projection, f.toSun,
-                                  std::min(light.shadowDistance, f.farPlane), SHADOW_MAP_SIZE);
+    f.shadow = f.shadows ? ShadowFit::Fit(Matrix4::Inverse(f.viewProjection), f.projection,
+                                          f.toSun, ShadowReach(f), SHADOW_MAP_SIZE)
+                         : ShadowFit{};
 }
 
 void SceneRenderer::Submit(int width, int height) { Submit(_frame, width, height); }
@@ -318,7 +321,7 @@ void SceneRenderer::SetLightUniforms(const ShaderProgram& p, const SceneFrame& f
     Uniform3(p, "uGroundAmbient", Rgb(l.groundAmbient));
     const float fogEnd = std::min(f.farPlane, l.fogEnd);
     glUniform2f(p.Uniform("uFog"), std::min(l.fogStart, fogEnd), fogEnd);
-    const float reach = f.shadow.radius > 0 ? std::min(l.shadowDistance, f.farPlane) : 0;
+    const float reach = ShadowReach(f);
     glUniform4f(p.Uniform("uShadow"), f.shadow.texel * NORMAL_OFFSET_TEXELS,
                 shadows ? l.shadowStrength : 0, reach * SHADOW_FADE_FROM, reach);
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / SHADOW_MAP_SIZE);

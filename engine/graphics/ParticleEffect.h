@@ -61,6 +61,7 @@ public:
     float Size() const { return _size; }
     const Color& GetColor() const { return _color; }
     ParticleBlend Blend() const { return _blend; }
+    void SetBlend(ParticleBlend blend) { _blend = blend; }
     // Seconds since the last Play.
     float PlayTime() const { return _time; }
 
