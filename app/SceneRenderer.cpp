@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <cmath>
-
 #include <initializer_list>
 
 #include "app/FrameStats.h"
@@ -293,8 +292,8 @@ void SceneRenderer::Light(const LightSettings& light, SceneFrame& f) {
     f.light = light;
     f.toSun = _sun.Follow(f.cameraRotation, light);
     f.shadows = light.shadowStrength > 0 && light.sunIntensity > 0;
-    f.shadow = f.shadows ? ShadowFit::Fit(Matrix4::Inverse(f.viewProjection), f.projection,
-                                          f.toSun, ShadowReach(f), SHADOW_MAP_SIZE)
+    f.shadow = f.shadows ? ShadowFit::Fit(Matrix4::Inverse(f.viewProjection), f.projection, f.toSun,
+                                          ShadowReach(f), SHADOW_MAP_SIZE)
                          : ShadowFit{};
 }
 

@@ -109,7 +109,6 @@ TEST_F(AppPixelCheckLayout, RenderersUnderAPathNeedOnePartShowing) {
     EXPECT_TRUE(none);
 }
 
-
 // A robot standing on a grey floor, seen from behind.
 class AppPixelCheckShadow : public ::testing::Test {
 protected:

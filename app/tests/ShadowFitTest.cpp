@@ -66,8 +66,8 @@ Vector3 TexelOf(Vector3 world, Vector3 eye) {
 TEST(ShadowFit, AsTheCameraMovesTheMapSlidesInWholeTexels) {
     const Vector3 post{1, 0, 30};
     const Vector3 start = TexelOf(post, {0, 6, -8});
-    for (const Vector3 step : {Vector3{0, 0, 0.013f}, Vector3{0.37f, 0, 1.91f},
-                               Vector3{-2.2f, 0.4f, 7.77f}}) {
+    for (const Vector3 step :
+         {Vector3{0, 0, 0.013f}, Vector3{0.37f, 0, 1.91f}, Vector3{-2.2f, 0.4f, 7.77f}}) {
         const Vector3 moved = TexelOf(post, Vector3{0, 6, -8} + step);
         const Vector3 d = moved - start;
         EXPECT_NEAR(d.x, std::round(d.x), 0.02f) << step;

@@ -45,8 +45,8 @@ TEST(SunBearing, ATurnDragsTheSunAlongOnItsLeash) {
     EXPECT_NEAR(sun.HeadingDegrees(), 180 - SunBearing::LEASH_DEGREES, 1e-3f);
     // Across the half-turn seam the shortest way round is taken.
     for (float h = 180; h <= 230; h += 10) sun.Follow(Heading(h), light);
-    EXPECT_NEAR(std::remainder(sun.HeadingDegrees() - (230 - SunBearing::LEASH_DEGREES), 360.0f),
-                0, 1e-3f);
+    EXPECT_NEAR(std::remainder(sun.HeadingDegrees() - (230 - SunBearing::LEASH_DEGREES), 360.0f), 0,
+                1e-3f);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ struct LightSettings {
     float sunAzimuth = -39;   // degrees from straight behind the viewer, + to the right
     Color sunColor{1, 0.96f, 0.9f, 1};
     float sunIntensity = 0.55f;
-    float skyAmbient = 0.78f;                  // times the sky's horizon colour, from above
+    float skyAmbient = 0.78f;                    // times the sky's horizon colour, from above
     Color groundAmbient{0.5f, 0.47f, 0.45f, 1};  // from below
-    float fogStart = 77;                       // metres from the camera
+    float fogStart = 77;                         // metres from the camera
     float fogEnd = 220;
     float shadowDistance = 45;  // metres of view the sun's shadow map covers
     float shadowStrength = 1;   // share of the sunlight a shadow takes away; 0: no shadows

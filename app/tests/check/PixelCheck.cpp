@@ -201,7 +201,8 @@ std::string PixelCheck::ShadowUnder(const std::string& caster, const std::string
     if (away.size() < 50) return floor + ": too little of it beside " + caster + " to compare";
     std::nth_element(away.begin(), away.begin() + static_cast<long>(away.size() / 2), away.end());
     const float usual = away[away.size() / 2];
-    const auto dark = std::count_if(near.begin(), near.end(), [&](float l) { return l < usual * 0.8f; });
+    const auto dark =
+        std::count_if(near.begin(), near.end(), [&](float l) { return l < usual * 0.8f; });
     // A shadow of a few pixels' width is noise, not a robot's.
     const long needed = std::max(40L, static_cast<long>(w * h * 0.02f));
     if (dark < needed)
@@ -219,8 +220,10 @@ std::string PixelCheck::FogBetween(const std::string& nearPath, const std::strin
     const int skyY = static_cast<int>(farR->rect.y) - 4;
     if (skyY < 0) return farPath + ": no sky above it to compare with";
     const PngImage::Pixel sky = _image.At(static_cast<int>(farR->center.x), skyY);
-    const PngImage::Pixel nearPx = _image.At(static_cast<int>(nearR->center.x), static_cast<int>(nearR->center.y));
-    const PngImage::Pixel farPx = _image.At(static_cast<int>(farR->center.x), static_cast<int>(farR->center.y));
+    const PngImage::Pixel nearPx =
+        _image.At(static_cast<int>(nearR->center.x), static_cast<int>(nearR->center.y));
+    const PngImage::Pixel farPx =
+        _image.At(static_cast<int>(farR->center.x), static_cast<int>(farR->center.y));
     const float dNear = Distance(nearPx, sky), dFar = Distance(farPx, sky);
     if (dFar < dNear * 0.6f) return {};
     return farPath + " " + Describe(farPx) + " is no nearer the horizon " + Describe(sky) +

@@ -15,7 +15,8 @@ protected:
 
     Scene* Load(const std::string& lighting) {
         content.Write("scenes/s.json", R"({"objects": [{"id": "l", "name": "Lighting",
-            "components": [{"type": "Lighting", )" + lighting + "}]}]}");
+            "components": [{"type": "Lighting", )" +
+                                           lighting + "}]}]}");
         auto loaded = SceneLoader(engine).LoadScene("scenes/s.json");
         error = loaded ? "" : loaded.Error();
         if (!loaded) return nullptr;
