@@ -109,10 +109,9 @@ bool App::StartEngine(int width, int height, std::string& error) {
     const KeyValueStore& store = engine.Provide(KeyValueStore::OpenFile(save, engine.GetLog()));
     // Nothing goes beside a save path that could not be used (a device, a folder,
     // ":memory:"); the analytics bookkeeping is in memory with the progress anyway.
-    engine
-        .Provide(store.IsPersistent()
-                     ? AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog())
-                     : AnalyticsClient::InMemory(engine.GetLog()))
+    engine.Provide(store.IsPersistent()
+                       ? AnalyticsClient::OpenFile(OutboxPathFor(_options.savePath), engine.GetLog())
+                       : AnalyticsClient::InMemory(engine.GetLog()))
         .SetEndpoint(AnalyticsClient::EndpointFromSettings(engine.GetLog()).value_or(""));
     engine.Provide(std::make_unique<Calendar>());  // the system clock and the device locale
     engine.Get<Screen>().SetSize(width, height);
