@@ -1,8 +1,7 @@
 // One frame of the level-1 garage on the CPU: the engine tick plus our draw
 // submission (the scene walked into instance lists, the widgets into ImGui draw
-// lists, the sun's shadow box fitted), without the GL driver's work. Goal: under
-// 1 ms. `limbforge --stats` prints the same figure from the running game, and the
-// GL calls' time apart, with the shadow pass's share of them.
+// lists), without the GL driver's work. Goal: under 1 ms. `limbforge --stats`
+// prints the same figure from the running game.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -10,9 +9,8 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/SceneCollector.h"
 #include "app/SceneFrame.h"
-#include "app/SceneRenderer.h"
-#include "app/ShadowFit.h"
 #include "app/WidgetRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
@@ -64,7 +62,7 @@ public:
 
     void Tick() { engine->Tick(1.0f / 60); }
     void Submit() {
-        scene.Collect(*engine, WIDTH, HEIGHT, nullptr);
+        collector.Collect(*engine, WIDTH, HEIGHT, frame);
         ImGui::NewFrame();
         widgets->Draw(*engine->ActiveScene(), *ImGui::GetBackgroundDrawList(), HEIGHT);
         ImGui::Render();
@@ -76,7 +74,8 @@ public:
 
     std::unique_ptr<Engine> engine;
     bool loaded = false;
-    SceneRenderer scene;  // only its GL-free half
+    SceneCollector collector;
+    SceneFrame frame;
     std::unique_ptr<WidgetRenderer> widgets;
 };
 
@@ -85,7 +84,7 @@ void BM_GarageFrame(benchmark::State& state) {
     if (!garage.loaded) state.SkipWithError("level 1 did not load");
     for (auto _ : state) garage.Frame();
     std::size_t instances = 0;
-    for (const auto& list : garage.scene.LastFrame().opaque) instances += list.size();
+    for (const auto& list : garage.frame.opaque) instances += list.size();
     state.counters["instances"] = static_cast<double>(instances);
 }
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMicrosecond);
@@ -101,17 +100,6 @@ void BM_GarageDrawSubmission(benchmark::State& state) {
     for (auto _ : state) garage.Submit();
 }
 BENCHMARK(BM_GarageDrawSubmission)->Unit(benchmark::kMicrosecond);
-
-// The CPU side of the sun's shadow: fitting its box to the view.
-void BM_ShadowFit(benchmark::State& state) {
-    Garage garage;
-    const SceneFrame& f = garage.scene.LastFrame();
-    const Matrix4 inverse = Matrix4::Inverse(f.viewProjection);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ShadowFit::Fit(inverse, f.projection, f.toSun, f.light.shadowDistance, 2048));
-}
-BENCHMARK(BM_ShadowFit);
 
 }  // namespace
 }  // namespace lf
