@@ -40,7 +40,11 @@ void GrenadeExplosionButton::Start() {
 void GrenadeExplosionButton::OnButtonShowed() {
     if (_isShow || !_button) return;
     _button->GetGameObject().SetActive(true);
-    if (_grenadeBullet && _grenadeBullet->IsTutorial()) _button->SetInteractable(false);
+    // A tutorial grenade that halted before it came this close (fired from
+    // near the robot) has had its TutorialShowed: locking the button now
+    // would keep the lesson waiting for good.
+    if (_grenadeBullet && _grenadeBullet->IsTutorial() && !_grenadeBullet->IsStopped())
+        _button->SetInteractable(false);
     _isShow = true;
 }
 

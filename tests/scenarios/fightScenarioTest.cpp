@@ -23,6 +23,7 @@ protected:
         Store().SetInt("Head_1", 1);
         Store().SetInt("Arm_1", 1);
         Load(1);
+        Object("RocketLesson").SetActive(false);  // the lesson has a scenario of its own
         TapShopButton<LegButton>();
         TapItem<LegButton>(0);
         TapShopButton<BodyButton>();
@@ -113,8 +114,13 @@ TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
 
 TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     Start(true);
-    // One gun takes its time with the track's tank.
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 9000));
+    // One gun takes its time with the track's tank; the grenades are tapped away.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (GameObject* button = ShownGrenadeButton()) Tap(*button);
+            return Object("GodzillaArena/Godzilla/Model").ActiveSelf();
+        },
+        9000));
     for (int i = 0; i < 30 && !Robot().IsDied(); ++i) TapAway(5);
     ASSERT_TRUE(Robot().IsDied());
     Frames(300);

@@ -100,7 +100,7 @@ TEST_F(LevelScenario, TheBattleButtonStartsOnceTheFinaleWinsAndNextOpensLevelTwo
 
 TEST_F(LevelScenario, ARunIntoAPitLosesAndRestartOpensTheSameLevel) {
     Tap(BattleWidget());
-    CarryRobotTo({8, 0, 60});
+    CarryRobotTo({3.5f, 0, 60});
     EXPECT_FALSE(Robot().IsDied());
     EXPECT_FALSE(Screen("LossScreen").ActiveSelf());
     Seconds(1.6f);

@@ -25,6 +25,7 @@ protected:
 TEST_F(RobotAnimationScenario, TheAnimatorFollowsTheGarageTheRunAndABlow) {
     Store().SetInt("Arm_1", 1);
     Load(1);
+    Object("RocketLesson").SetActive(false);  // the lesson has a scenario of its own
     TapShopButton<LegButton>();
     TapItem<LegButton>(0);
     TapShopButton<BodyButton>();

@@ -211,6 +211,7 @@ TEST_F(RunScenario, AWinStandsTheRobotStillAndStopsItsGuns) {
 // in and strikes until it is gone, then walks on.
 TEST_F(RunScenario, TheRobotMeetsSoldiersAndATankKillsThemAndIsPaidTheirAwards) {
     DressAndStart(1);
+    Object("RocketLesson").SetActive(false);  // the lesson has a scenario of its own
     Enemy& first = *Object("Soldier1").GetComponent<Enemy>();
     Enemy& second = *Object("Soldier2").GetComponent<Enemy>();
     Enemy& tank = *Object("Tank1").GetComponent<Enemy>();

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
@@ -28,6 +29,7 @@
 #include "game/garage/RobotBuilder.h"
 #include "game/garage/Wallet.h"
 #include "game/player/Player.h"
+#include "game/weapons/GrenadeBullet.h"
 #include "support/TestServices.h"
 
 namespace lf::test {
@@ -121,6 +123,16 @@ protected:
     template <class Kind>
     void TapItem(int i) {
         Tap(*Item<Kind>(i).SellButton());
+    }
+
+    // The detonation button of a grenade on its way to the robot, once it
+    // shows, or null.
+    GameObject* ShownGrenadeButton() {
+        for (GrenadeBullet* grenade : ActiveScene().FindObjectsOfType<GrenadeBullet>())
+            if (Transform* button = grenade->GetTransform().Find("ButtonCanvas/DetonateButton");
+                button && button->GetGameObject().ActiveInHierarchy())
+                return &button->GetGameObject();
+        return nullptr;
     }
 
     bool IsWorn(const std::string& limbName) { return Object("Robot/Model/" + limbName).ActiveSelf(); }

@@ -98,7 +98,7 @@ protected:
 
 // Offered once a carrying limb has been worn in the scene, and still offered
 // after that limb is swapped for another.
-TEST_F(WeaponShopTest, OfferedOnceItsCarryingLimbIsWornAndTakenOffWithThatLimb) {
+TEST_F(WeaponShopTest, OfferedOnceItsCarryingLimbIsWornAndKeptWhenThatLimbIsSwapped) {
     Play();
     EXPECT_FALSE(Item().IsShown());
     Wear(1);

@@ -1,0 +1,7 @@
+#include "game/ui/DottedLineTarget.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(DottedLineTarget);
+
+}  // namespace lf

@@ -1,0 +1,7 @@
+#include "game/ui/TapGrenadeTutorialTarget.h"
+
+namespace lf {
+
+LF_REGISTER_COMPONENT(TapGrenadeTutorialTarget);
+
+}  // namespace lf
