@@ -249,7 +249,7 @@ void JsonFieldReader::Reference(std::string_view name, const RefSlot& slot) {
         } else {
             _ctx.refs.push_back({slot, (*j)["object"].get<std::string>(),
                                  j->contains("component") ? (*j)["component"].get<std::string>() : "",
-                                 Here()});
+                                 Here(), _ctx.file});
         }
     }
     Leave(name);

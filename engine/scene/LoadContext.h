@@ -28,6 +28,8 @@ public:
     // `file: object "o": component "c": field "f": message`
     std::string Describe(const FieldPlace& place, const std::string& message) const;
     void Fail(const FieldPlace& place, const std::string& message);
+    // The same for a place in another file read into this load (a base scene).
+    void FailIn(const std::string& inFile, const FieldPlace& place, const std::string& message);
     bool Failed() const { return !error.empty(); }
 
     struct PendingRef {
@@ -35,6 +37,7 @@ public:
         std::string object;
         std::string component;
         FieldPlace place;
+        std::string file;  // where the reference was written
     };
 
     Engine& engine;

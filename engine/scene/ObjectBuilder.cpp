@@ -228,41 +228,45 @@ GameObject* ObjectBuilder::BuildFromTemplate(Scene& scene, const json& node, Tra
         for (const auto& [inner, proto] : t.Value()->ids)
             _ctx.ids.emplace(idPrefix + id->get<std::string>() + "/" + inner,
                              static_cast<GameObject*>(remap[proto]));
-    if (auto it = node.find("overrides"); it != node.end()) {
-        if (!it->is_object()) {
-            _ctx.Fail({object.Path(), "", ""}, "overrides: expected {\"[Child/Path/]Type\": {fields}}");
-            return nullptr;
-        }
-        for (auto o = it->begin(); o != it->end(); ++o) {
-            const std::string& key = o.key();
-            const auto slash = key.rfind('/');
-            const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
-            GameObject* target = &object;
-            if (slash != std::string::npos) {
-                Transform* found = object.GetTransform().Find(key.substr(0, slash));
-                target = found ? &found->GetGameObject() : nullptr;
-            }
-            Component* component = nullptr;
-            if (target)
-                for (const auto& c : target->Components())
-                    if (c->TypeName() == type) component = c.get();
-            if (!component) {
-                _ctx.Fail({object.Path(), key, ""}, "override names no component of the template");
-                return nullptr;
-            }
-            JsonFieldReader reader(_ctx, {target->Path(), type, ""});
-            reader.Read(*o, *component);
-            if (_ctx.Failed()) return nullptr;
-        }
-    }
+    if (auto it = node.find("overrides"); it != node.end() && !ApplyOverrides(object, *it))
+        return nullptr;
     return &object;
+}
+
+bool ObjectBuilder::ApplyOverrides(GameObject& object, const json& overrides) {
+    if (!overrides.is_object()) {
+        _ctx.Fail({object.Path(), "", ""}, "overrides: expected {\"[Child/Path/]Type\": {fields}}");
+        return false;
+    }
+    for (auto o = overrides.begin(); o != overrides.end(); ++o) {
+        const std::string& key = o.key();
+        const auto slash = key.rfind('/');
+        const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+        GameObject* target = &object;
+        if (slash != std::string::npos) {
+            Transform* found = object.GetTransform().Find(key.substr(0, slash));
+            target = found ? &found->GetGameObject() : nullptr;
+        }
+        Component* component = nullptr;
+        if (target)
+            for (const auto& c : target->Components())
+                if (c->TypeName() == type) component = c.get();
+        if (!component) {
+            _ctx.Fail({object.Path(), key, ""}, "override names no component of the object");
+            return false;
+        }
+        JsonFieldReader reader(_ctx, {target->Path(), type, ""});
+        reader.Read(*o, *component);
+        if (_ctx.Failed()) return false;
+    }
+    return true;
 }
 
 bool ObjectBuilder::ResolveReferences() {
     for (auto& r : _ctx.refs) {
         auto it = _ctx.ids.find(r.object);
         if (it == _ctx.ids.end()) {
-            _ctx.Fail(r.place, "reference to \"" + r.object + "\" resolves to nothing");
+            _ctx.FailIn(r.file, r.place, "reference to \"" + r.object + "\" resolves to nothing");
             return false;
         }
         GameObject& target = *it->second;
@@ -272,14 +276,14 @@ bool ObjectBuilder::ResolveReferences() {
                 if (c->TypeName() == r.component) {
                     done = r.slot.set(r.slot.ref, c.get());
                     if (!done) {
-                        _ctx.Fail(r.place, "\"" + r.object + "\" component \"" + r.component +
+                        _ctx.FailIn(r.file, r.place, "\"" + r.object + "\" component \"" + r.component +
                                                "\" does not fit this field");
                         return false;
                     }
                     break;
                 }
             if (!done) {
-                _ctx.Fail(r.place, "\"" + r.object + "\" has no component \"" + r.component + "\"");
+                _ctx.FailIn(r.file, r.place, "\"" + r.object + "\" has no component \"" + r.component + "\"");
                 return false;
             }
             continue;
@@ -289,7 +293,7 @@ bool ObjectBuilder::ResolveReferences() {
         for (std::size_t i = 0; !done && i < target.Components().size(); ++i)
             done = r.slot.set(r.slot.ref, target.Components()[i].get());
         if (!done) {
-            _ctx.Fail(r.place, "\"" + r.object + "\" has no component that fits this field");
+            _ctx.FailIn(r.file, r.place, "\"" + r.object + "\" has no component that fits this field");
             return false;
         }
     }

@@ -25,6 +25,9 @@ public:
     // One object (or a placed template) with its children; null on failure.
     GameObject* Build(Scene& scene, const nlohmann::json& node, Transform* parent,
                       const std::string& idPrefix = "");
+    // Sets fields of `object`'s components (or its children's, keyed
+    // "Child/Path/Type") from {"[Child/Path/]Type": {fields}}.
+    bool ApplyOverrides(GameObject& object, const nlohmann::json& overrides);
     // Points waiting references at their objects, then runs each built
     // component's Check. False on the first failure.
     bool Finish(const std::vector<GameObject*>& roots);

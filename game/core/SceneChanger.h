@@ -15,6 +15,11 @@ public:
     // Loads the scene of the level number, replacing the current scene.
     void LoadLevel(int targetlevel);
 
+    // The authored numbers, for the content checks.
+    int TotalLevels() const { return _totalLevels; }
+    int MinCircledLevel() const { return _minCircledLevel; }
+    int MaxCircledLevel() const { return _maxCircledLevel; }
+
     // The build index of level `number` for the band (totalLevels, min, max).
     static int PickSceneNumber(int number, int totalLevels, int minCircledLevel,
                                int maxCircledLevel);

@@ -1,6 +1,8 @@
 // Loads each scene, template or asset file as the game would and prints
-// every error; also checks build.json, physics.json and the operations an
-// animator calls. Exits 0 when all are clean.
+// every error; also checks build.json, physics.json, the operations an
+// animator calls, and across files: the templates a file places, each scene
+// changer's band against build.json, and (with build.json) that limb and
+// weapon labels are unique. Exits 0 when all are clean.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -49,12 +51,18 @@ bool Locate(const std::string& path, Located& out) {
     return false;
 }
 
-// Loads a scene, template or asset; its error, if any.
+// Loads a scene, template or asset; its error, if any, and what the checks
+// across files find in it.
 std::vector<std::string> Load(lf::Engine& engine, const Located& at) {
+    if (at.kind == Located::Kind::Scene || at.kind == Located::Kind::Template) {
+        // Every missing template at once, not only the first the loader meets.
+        auto missing = lf::ContentChecks::PlacedTemplates(at.root, at.relative);
+        if (!missing.empty()) return missing;
+    }
     if (at.kind == Located::Kind::Scene) {
         auto scene = lf::SceneLoader(engine).LoadScene(at.relative);
         if (!scene) return {scene.Error()};
-        return {};
+        return lf::ContentChecks::Band(at.root, at.root + "/" + at.relative, *scene.Value());
     }
     if (at.kind == Located::Kind::Template) {
         auto t = engine.Get<lf::AssetLibrary>().LoadTemplate(at.relative);
@@ -71,7 +79,12 @@ std::vector<std::string> Load(lf::Engine& engine, const Located& at) {
 }
 
 std::vector<std::string> Lint(const Located& at) {
-    if (at.kind == Located::Kind::BuildList) return lf::ContentChecks::BuildList(at.root);
+    if (at.kind == Located::Kind::BuildList) {
+        auto problems = lf::ContentChecks::BuildList(at.root);
+        const auto labels = lf::ContentChecks::Labels(at.root);
+        problems.insert(problems.end(), labels.begin(), labels.end());
+        return problems;
+    }
     if (at.kind == Located::Kind::Physics) return lf::ContentChecks::Physics(at.root);
     lf::Engine engine(lf::EngineOptions{at.root, 1, false});
     std::vector<std::string> problems = Load(engine, at);

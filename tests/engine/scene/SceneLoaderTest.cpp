@@ -160,6 +160,61 @@ TEST_F(SceneLoaderTest, TemplateCopiesRepointInnerReferencesAndKeepOuterOnes) {
     EXPECT_TRUE(copy.ActiveInHierarchy());
 }
 
+TEST_F(SceneLoaderTest, ALevelBuildsOnItsBaseRefersToItAndOverridesItsObjects) {
+    content.Write("scenes/base.json", R"({"objects": [
+      {"id": "robot", "name": "Robot", "components": [{"type": "LoaderProbe", "_count": 1,
+                                                        "_target": {"object": "camera"}}]},
+      {"id": "camera", "name": "Camera", "children": [
+        {"id": "lens", "name": "Lens", "components": [{"type": "LoaderProbe"}]}]}
+    ]})");
+    auto loaded = Load(R"({"base": "scenes/base.json",
+      "overrides": {"robot": {"LoaderProbe": {"_count": 2, "_peer": {"object": "gun", "component": "LoaderProbe"}}},
+                    "camera": {"Lens/LoaderProbe": {"_label": "wide"}}},
+      "objects": [{"id": "gun", "name": "Gun", "components": [{"type": "LoaderProbe", "_target": {"object": "robot"}}]}]})");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    Scene& scene = *loaded.Value();
+    auto* robot = scene.Find("Robot")->GetComponent<LoaderProbe>();
+    EXPECT_EQ(robot->_count, 2);
+    EXPECT_EQ(robot->_target.Get(), scene.Find("Camera"));
+    EXPECT_EQ(robot->_peer.Get(), scene.Find("Gun")->GetComponent<LoaderProbe>());
+    EXPECT_EQ(scene.Find("Gun")->GetComponent<LoaderProbe>()->_target.Get(), scene.Find("Robot"));
+    EXPECT_EQ(scene.Find("Camera/Lens")->GetComponent<LoaderProbe>()->_label, "wide");
+    EXPECT_EQ(scene.Roots().size(), 3u);
+}
+
+TEST_F(SceneLoaderTest, ABadBaseOrOverrideFailsWithOneLineNamingItsFile) {
+    const std::string base = content.Root() + "/scenes/base.json";
+    content.Write("scenes/base.json", R"({"objects": [
+      {"id": "robot", "name": "Robot", "components": [{"type": "LoaderProbe", "_target": {"object": "ghost"}}]}]})");
+    content.Write("scenes/nested.json", R"({"base": "scenes/base.json", "objects": []})");
+    struct Case {
+        const char* text;
+        std::string expected;
+    };
+    const std::string f = File();
+    const std::vector<Case> cases = {
+        {R"({"base": "scenes/base.json", "objects": []})",
+         base + R"(: object "Robot": component "LoaderProbe": field "_target": reference to "ghost" resolves to nothing)"},
+        {R"({"base": "scenes/none.json", "objects": []})",
+         f + ": base: " + content.Root() + "/scenes/none.json: cannot open the file"},
+        {R"({"base": "scenes/nested.json", "objects": []})",
+         content.Root() + R"(/scenes/nested.json: unknown key "base")"},
+        {R"({"base": 3, "objects": []})", f + ": base: expected a path, got 3"},
+        {R"({"overrides": {"nobody": {"LoaderProbe": {}}}, "objects": []})",
+         f + R"(: overrides: no object has the id "nobody")"},
+        {R"({"overrides": {"robot": {"Camera": {}}}, "objects": [{"id": "robot", "name": "Robot"}]})",
+         f + R"(: object "Robot": component "Camera": override names no component of the object)"},
+        {R"({"overrides": {"robot": {"LoaderProbe": {"_sped": 1}}},
+             "objects": [{"id": "robot", "name": "Robot", "components": [{"type": "LoaderProbe"}]}]})",
+         f + R"(: object "Robot": component "LoaderProbe": field "_sped": unknown field)"},
+    };
+    for (const auto& c : cases) {
+        auto scene = Load(c.text);
+        ASSERT_FALSE(scene) << c.text;
+        EXPECT_EQ(scene.Error(), c.expected);
+    }
+}
+
 TEST_F(SceneLoaderTest, SceneLoadAppliesNextFrameOldSceneFirstThenAwakeEnableThenStart) {
     content.Write("scenes/one.json", R"({"objects": [{"name": "Old", "components": [{"type": "LoaderProbe"}]}]})");
     content.Write("scenes/two.json", R"({"objects": [
