@@ -281,6 +281,8 @@ int App::RunWindowed() {
             const double t1 = FrameStats::ThreadSeconds();
 
             const bool lastFrame = _options.frames > 0 && _frame >= _options.frames;
+            // Tests reach a late moment of a level without drawing their way there.
+            if (_frame < _options.drawFrom && !lastFrame) continue;
             const bool record = lastFrame && !_options.layoutPath.empty();
             drawnWidgets.clear();
             drawnRenderers.clear();

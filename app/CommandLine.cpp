@@ -47,6 +47,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (!intValue(o.scene, 0)) return fail("--scene needs a build index (0 or more)");
         } else if (a == "--frames") {
             if (!intValue(o.frames, 1)) return fail("--frames needs a count of 1 or more");
+        } else if (a == "--draw-from") {
+            if (!intValue(o.drawFrom, 1)) return fail("--draw-from needs a frame of 1 or more");
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath) || !EndsWith(o.screenshotPath, ".png"))
                 return fail("--screenshot needs a file name ending in .png");
@@ -71,6 +73,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (o.headless && o.frames < 0) return fail("--headless needs --frames N");
     if (!o.screenshotPath.empty() && o.frames < 0) return fail("--screenshot needs --frames N");
+    if (o.drawFrom > 0 && o.frames < o.drawFrom)
+        return fail("--draw-from needs --frames N at least as many");
     if (o.headless && !o.screenshotPath.empty())
         return fail("--screenshot draws frames, so it cannot go with --headless");
     return Result{o, {}};
@@ -82,6 +86,7 @@ std::string CommandLine::Usage() {
            "  --scene N            open build index N instead of the boot scene\n"
            "  --headless           no window; frames of a fixed 1/60 s (needs --frames)\n"
            "  --frames N           run N frames, then quit\n"
+           "  --draw-from N        tick the frames before frame N without drawing them\n"
            "  --screenshot F.png   draw offscreen and write the last frame (needs --frames)\n"
            "  --script FILE        scripted input: 'FRAME click X Y', 'FRAME click WIDGET',\n"
            "                       'FRAME key NAME', 'FRAME drag X0 Y0 X1 Y1 FRAMES'\n"

@@ -13,6 +13,7 @@ struct AppOptions {
     int scene = -1;              // build index to open; -1: the boot scene
     bool headless = false;       // no window, fixed 1/60 s frames
     int frames = -1;             // frames to run; -1: until the window closes
+    int drawFrom = 0;            // frames before this one tick without being drawn
     std::string screenshotPath;  // PNG of the last frame
     std::string scriptPath;      // scripted input, one step a line
     std::string layoutPath;      // JSON of widget and renderer rectangles at the last frame

@@ -28,6 +28,14 @@ PrimitiveMesh PrimitiveMesh::Make(PrimitiveShape shape) {
             return Capsule();
         case PrimitiveShape::Plane:
             return Plane();
+        case PrimitiveShape::RoundedBox:
+            return RoundedBox();
+        case PrimitiveShape::Cone:
+            return Cone();
+        case PrimitiveShape::Wedge:
+            return Wedge();
+        case PrimitiveShape::Torus:
+            return Torus();
         case PrimitiveShape::Quad:
             return Quad();
     }
@@ -200,6 +208,142 @@ PrimitiveMesh PrimitiveMesh::Plane() {
                 static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
             m.AddTriangle(a, a + 1, a + row);
             m.AddTriangle(a + 1, a + row + 1, a + row);
+        }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::RoundedBox(float radius, int steps) {
+    PrimitiveMesh m;
+    // A sphere of the corner radius cut into octants, each pushed out to its corner
+    // of the inner box; the seams between octants open into the flat faces.
+    const float inner = 0.5f - radius;
+    const int per = steps + 1;
+    const int rows = 2 * per, cols = 4 * per;
+    const float quarter = TAU * 0.25f;
+    for (int row = 0; row < rows; ++row) {
+        const int half = row / per;
+        const float phi = quarter * (static_cast<float>(half) +
+                                     static_cast<float>(row % per) / static_cast<float>(steps));
+        const float sy = half == 0 ? 1.0f : -1.0f;
+        for (int col = 0; col < cols; ++col) {
+            const int q = col / per;
+            const float theta = quarter * (static_cast<float>(q) +
+                                           static_cast<float>(col % per) / static_cast<float>(steps));
+            const float sx = (q == 0 || q == 3) ? 1.0f : -1.0f;
+            const float sz = q < 2 ? 1.0f : -1.0f;
+            const Vector3 n{std::sin(phi) * std::cos(theta), std::cos(phi),
+                            std::sin(phi) * std::sin(theta)};
+            const Vector3 p = Vector3{sx, sy, sz} * inner + n * radius;
+            m.AddVertex(p, n, p.x + 0.5f, p.y + 0.5f);
+        }
+    }
+    auto at = [&](int row, int col) {
+        return static_cast<std::uint32_t>(row * cols + (col % cols));
+    };
+    auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        auto pos = [&](std::uint32_t i) {
+            const auto& p = m.vertices[i].position;
+            return Vector3{p[0], p[1], p[2]};
+        };
+        // Within an octant the pole row is one point; skip the slivers it makes.
+        if (Vector3::Cross(pos(b) - pos(a), pos(c) - pos(a)).SqrMagnitude() > 1e-12f)
+            m.AddTriangle(a, b, c);
+    };
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            add(at(row, col), at(row + 1, col), at(row, col + 1));
+            add(at(row, col + 1), at(row + 1, col), at(row + 1, col + 1));
+        }
+    for (const int row : {0, rows - 1}) {
+        add(at(row, 0), at(row, per), at(row, 2 * per));
+        add(at(row, 0), at(row, 2 * per), at(row, 3 * per));
+    }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Cone(int slices) {
+    PrimitiveMesh m;
+    const float r = 0.5f, h = 0.5f;
+    for (int j = 0; j < slices; ++j) {
+        // Each facet its own apex, its normal halfway round, so the point stays sharp.
+        const float t0 = TAU * static_cast<float>(j) / static_cast<float>(slices);
+        const float t1 = TAU * static_cast<float>(j + 1) / static_cast<float>(slices);
+        const float tm = (t0 + t1) * 0.5f;
+        auto slope = [](float t) { return Vector3{std::cos(t), 0.5f, std::sin(t)}.Normalized(); };
+        const auto base = static_cast<std::uint32_t>(m.vertices.size());
+        const float u0 = static_cast<float>(j) / static_cast<float>(slices);
+        const float u1 = static_cast<float>(j + 1) / static_cast<float>(slices);
+        m.AddVertex({std::cos(t0) * r, -h, std::sin(t0) * r}, slope(t0), u0, 0);
+        m.AddVertex({std::cos(t1) * r, -h, std::sin(t1) * r}, slope(t1), u1, 0);
+        m.AddVertex({0, h, 0}, slope(tm), (u0 + u1) * 0.5f, 1);
+        m.AddTriangle(base, base + 1, base + 2);
+    }
+    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    m.AddVertex({0, -h, 0}, Vector3::Down(), 0.5f, 0.5f);
+    for (int j = 0; j <= slices; ++j) {
+        const float t = TAU * static_cast<float>(j) / static_cast<float>(slices);
+        const float c = std::cos(t), s = std::sin(t);
+        m.AddVertex({c * r, -h, s * r}, Vector3::Down(), 0.5f + c * 0.5f, 0.5f + s * 0.5f);
+    }
+    for (int j = 0; j < slices; ++j)
+        m.AddTriangle(centre, centre + 1 + static_cast<std::uint32_t>(j),
+                      centre + 2 + static_cast<std::uint32_t>(j));
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Wedge() {
+    PrimitiveMesh m;
+    const float h = 0.5f;
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
+        const auto base = static_cast<std::uint32_t>(m.vertices.size());
+        m.AddVertex(a, n, 0, 0);
+        m.AddVertex(b, n, 1, 0);
+        m.AddVertex(c, n, 1, 1);
+        m.AddVertex(d, n, 0, 1);
+        m.AddTriangle(base, base + 1, base + 2);
+        m.AddTriangle(base, base + 2, base + 3);
+    };
+    quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, Vector3::Down());
+    quad({-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, Vector3::Back());
+    quad({-h, h, -h}, {h, h, -h}, {h, -h, h}, {-h, -h, h}, Vector3{0, 1, 1}.Normalized());
+    for (const float side : {-h, h}) {
+        const Vector3 n{side > 0 ? 1.0f : -1.0f, 0, 0};
+        const auto base = static_cast<std::uint32_t>(m.vertices.size());
+        m.AddVertex({side, -h, -h}, n, 0, 0);
+        m.AddVertex({side, h, -h}, n, 0, 1);
+        m.AddVertex({side, -h, h}, n, 1, 0);
+        m.AddTriangle(base, base + 1, base + 2);
+    }
+    m.FinishBounds();
+    return m;
+}
+
+PrimitiveMesh PrimitiveMesh::Torus(int slices, int sides) {
+    PrimitiveMesh m;
+    // The tube is an ellipse: a sixth of the width across, the whole height up.
+    const float ring = 0.42f, across = 0.08f, up = 0.5f;
+    for (int i = 0; i <= slices; ++i) {
+        const float u = TAU * static_cast<float>(i) / static_cast<float>(slices);
+        const Vector3 out{std::cos(u), 0, std::sin(u)};
+        for (int j = 0; j <= sides; ++j) {
+            const float v = TAU * static_cast<float>(j) / static_cast<float>(sides);
+            const Vector3 p = out * (ring + across * std::cos(v)) + Vector3{0, up * std::sin(v), 0};
+            const Vector3 n =
+                (out * (std::cos(v) / across) + Vector3{0, std::sin(v) / up, 0}).Normalized();
+            m.AddVertex(p, n, static_cast<float>(i) / static_cast<float>(slices),
+                        static_cast<float>(j) / static_cast<float>(sides));
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(sides + 1);
+    for (int i = 0; i < slices; ++i)
+        for (int j = 0; j < sides; ++j) {
+            const std::uint32_t a =
+                static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
+            m.AddTriangle(a, a + row, a + 1);
+            m.AddTriangle(a + 1, a + row, a + row + 1);
         }
     m.FinishBounds();
     return m;

@@ -9,7 +9,8 @@ namespace lf {
 
 // The generated shapes. Each fits the unit cube around its origin (a plane lies
 // flat in it), so a renderer's size is simply the shape's extent on each axis.
-enum class PrimitiveShape { Box, Sphere, Cylinder, Capsule, Plane, Quad };
+// The first ones are the engine's PrimitiveType in its order; the quad is ours.
+enum class PrimitiveShape { Box, Sphere, Cylinder, Capsule, Plane, RoundedBox, Cone, Wedge, Torus, Quad };
 
 struct MeshVertex {
     float position[3];
@@ -36,6 +37,14 @@ struct PrimitiveMesh {
     // it is a sphere of diameter 1 (see MeshVertex::cap).
     static PrimitiveMesh Capsule(int slices = 24, int capStacks = 8);
     static PrimitiveMesh Plane();
+    // A box whose edges and corners are rounded off over `radius` (of the unit cube).
+    static PrimitiveMesh RoundedBox(float radius = 0.14f, int steps = 3);
+    // Its point on top, its round base at the bottom.
+    static PrimitiveMesh Cone(int slices = 24);
+    // Full height at the back (-z), sloping down to its front edge (+z).
+    static PrimitiveMesh Wedge();
+    // A ring in the xz plane, its hole 0.68 of the whole; the tube fills the height.
+    static PrimitiveMesh Torus(int slices = 32, int sides = 12);
     // A unit quad in the xy plane facing -z, for camera-facing particles.
     static PrimitiveMesh Quad();
 

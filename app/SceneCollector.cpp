@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "app/SceneRenderer.h"
 #include "engine/core/Engine.h"
@@ -18,36 +19,10 @@ namespace {
 constexpr Vector3 FALLBACK_EYE{0, 7, -11};
 constexpr Vector3 FALLBACK_TARGET{0, 1, 2};
 
-PrimitiveShape ShapeOf(PrimitiveType t) {
-    switch (t) {
-        case PrimitiveType::Box:
-            return PrimitiveShape::Box;
-        case PrimitiveType::Sphere:
-            return PrimitiveShape::Sphere;
-        case PrimitiveType::Cylinder:
-            return PrimitiveShape::Cylinder;
-        case PrimitiveType::Capsule:
-            return PrimitiveShape::Capsule;
-        case PrimitiveType::Plane:
-            return PrimitiveShape::Plane;
-    }
-    return PrimitiveShape::Box;
-}
+PrimitiveShape ShapeOf(PrimitiveType t) { return static_cast<PrimitiveShape>(t); }
 
-const char* ShapeName(PrimitiveType t) {
-    switch (t) {
-        case PrimitiveType::Box:
-            return "Box";
-        case PrimitiveType::Sphere:
-            return "Sphere";
-        case PrimitiveType::Cylinder:
-            return "Cylinder";
-        case PrimitiveType::Capsule:
-            return "Capsule";
-        case PrimitiveType::Plane:
-            return "Plane";
-    }
-    return "?";
+std::string_view ShapeName(PrimitiveType t) {
+    return EnumNames<PrimitiveType>::names[static_cast<std::size_t>(t)];
 }
 
 void Put(float* out, Color c) {
@@ -121,9 +96,14 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
     const Matrix4 world =
         parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     for (const auto& c : object.Components()) {
-        if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
-            if (r->IsActiveAndEnabled()) AddRenderer(*r, world, frame, bounds);
-        } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c.get())) {
+        // Both classes are final: one type check each, not a walk up every component's bases.
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
+        if (type == typeid(MeshRenderer)) {
+            const auto& r = static_cast<const MeshRenderer&>(component);
+            if (r.IsActiveAndEnabled()) AddRenderer(r, world, frame, bounds);
+        } else if (type == typeid(ParticleEffect)) {
+            const auto* p = static_cast<const ParticleEffect*>(&component);
             if (!p->IsActiveAndEnabled()) continue;
             _particles.clear();
             p->CollectParticles(_particles);
@@ -166,10 +146,26 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
 void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& world,
                                  SceneFrame& frame, Bounds& bounds) {
     const Vector3 size = renderer.Size();
-    const Matrix4 model = world * Matrix4::Scale(size);
+    const Matrix4 scaled = world * Matrix4::Scale(size);
+    const Model* model = renderer.GetModel();
+    if (!model) {
+        AddShape(renderer.Mesh(), scaled, size, renderer.GetMaterial(), renderer, {}, frame, bounds);
+        return;
+    }
+    for (const Model::Placed& placed : model->Parts()) {
+        const ModelPart& part = *placed.part;
+        const Material* material = part.material ? part.material.Get() : renderer.GetMaterial();
+        AddShape(part.shape,
+                 scaled * Matrix4::TRS(placed.position, placed.rotation, part.size),
+                 Vector3::Scale(part.size, size), material, renderer, part.name, frame, bounds);
+    }
+}
+
+void SceneCollector::AddShape(PrimitiveType type, const Matrix4& model, Vector3 size,
+                              const Material* material, const MeshRenderer& renderer,
+                              const std::string& part, SceneFrame& frame, Bounds& bounds) {
     MeshInstance m{};
     std::memcpy(m.model, model.m, sizeof m.model);
-    const Material* material = renderer.GetMaterial();
     const Color color = material ? material->GetColor() : Color::White();
     Put(m.color, color);
     if (material) {
@@ -185,7 +181,7 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& wo
     const float radius = std::min(size.x, size.z) * 0.5f;
     m.params[3] = size.y > 0 ? std::min(1.0f, 2 * radius / size.y) : 1.0f;
 
-    const PrimitiveShape shape = ShapeOf(renderer.Mesh());
+    const PrimitiveShape shape = ShapeOf(type);
     if (color.a < 0.999f) {
         const Vector3 centre = model.MultiplyPoint3x4(Vector3::Zero());
         const float depth =
@@ -208,12 +204,13 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, const Matrix4& wo
     b.min = c - half;
     b.max = c + half;
     bounds.Add(b);
-    if (renderer.Mesh() == PrimitiveType::Plane || IsFlat(b)) _grounds.push_back(b);
+    if (type == PrimitiveType::Plane || IsFlat(b)) _grounds.push_back(b);
 
     if (_drawn) {
         DrawnRenderer d;
         d.path = renderer.GetGameObject().Path();
-        d.shape = ShapeName(renderer.Mesh());
+        if (!part.empty()) d.path += "/" + part;
+        d.shape = std::string(ShapeName(type));
         d.color = color;
         Bounds screen;
         bool behind = false;

@@ -6,17 +6,19 @@
 #include "app/Matrix4.h"
 #include "app/SceneFrame.h"
 #include "engine/graphics/ParticleEffect.h"
+#include "engine/graphics/PrimitiveType.h"
 
 namespace lf {
 
 class Engine;
 class GameObject;
+class Material;
 class MeshRenderer;
 struct DrawnRenderer;
 
 // Walks the active scene once a frame and turns it into draw data: an instance per
 // active mesh renderer (its world matrix times its size, its material's colour,
-// pattern and scroll), a shadow blob under each compact object that stands on
+// pattern and scroll) or per part of the model it names, a shadow blob under each compact object that stands on
 // something flat, and a quad per live particle facing the camera.
 class SceneCollector {
 public:
@@ -50,6 +52,10 @@ private:
     Bounds Visit(const GameObject& object, const Matrix4& parent, SceneFrame& frame);
     void AddRenderer(const MeshRenderer& renderer, const Matrix4& world, SceneFrame& frame,
                      Bounds& bounds);
+    // One primitive; `part` names a model's part in the layout ("" for the renderer's own).
+    void AddShape(PrimitiveType type, const Matrix4& model, Vector3 size, const Material* material,
+                  const MeshRenderer& renderer, const std::string& part, SceneFrame& frame,
+                  Bounds& bounds);
     static bool IsCompact(const Bounds& b);
     static bool IsFlat(const Bounds& b);
     void AddBlob(const Bounds& b, SceneFrame& frame) const;

@@ -12,7 +12,8 @@
 
 namespace lf {
 
-inline constexpr std::size_t MESH_SHAPES = 5;  // Box, Sphere, Cylinder, Capsule, Plane
+// Box, Sphere, Cylinder, Capsule, Plane, RoundedBox, Cone, Wedge, Torus: the engine's types.
+inline constexpr std::size_t MESH_SHAPES = 9;
 
 // One drawn thing as the shaders take it per instance.
 struct MeshInstance {

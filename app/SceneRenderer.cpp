@@ -264,12 +264,9 @@ bool SceneRenderer::Init(std::string& error) {
         !_sprite->Build(Program({SPRITE_VS}).c_str(),
                         Program({SKY_GLSL, LIGHT_GLSL, SPRITE_FS}).c_str(), error))
         return false;
-    const PrimitiveShape shapes[MESH_SHAPES] = {PrimitiveShape::Box, PrimitiveShape::Sphere,
-                                                PrimitiveShape::Cylinder, PrimitiveShape::Capsule,
-                                                PrimitiveShape::Plane};
     for (std::size_t i = 0; i < MESH_SHAPES; ++i) {
         _meshes[i] = std::make_unique<GpuMesh>();
-        _meshes[i]->Upload(PrimitiveMesh::Make(shapes[i]));
+        _meshes[i]->Upload(PrimitiveMesh::Make(static_cast<PrimitiveShape>(i)));
     }
     _quad = std::make_unique<GpuMesh>();
     _quad->Upload(PrimitiveMesh::Quad());

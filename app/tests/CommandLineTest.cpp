@@ -41,6 +41,8 @@ TEST(AppCommandLine, BadArgumentsGiveOneLine) {
         {{"--scene", "two"}, "--scene needs a build index (0 or more)"},
         {{"--frames", "0"}, "--frames needs a count of 1 or more"},
         {{"--frames", "12x"}, "--frames needs a count of 1 or more"},
+        {{"--draw-from", "0"}, "--draw-from needs a frame of 1 or more"},
+        {{"--frames", "20", "--draw-from", "30"}, "--draw-from needs --frames N at least as many"},
         {{"--save"}, "--save needs a file path"},
         {{"--screenshot", "a.jpg", "--frames", "2"},
          "--screenshot needs a file name ending in .png"},

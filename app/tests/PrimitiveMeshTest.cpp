@@ -15,7 +15,8 @@ struct ShapeCase {
     const char* name;
     PrimitiveShape shape;
     Vector3 size;
-    bool closed;
+    // Every surface point sees the centre of its vertices from inside (a ring does not).
+    bool starShaped;
 };
 
 const ShapeCase SHAPES[] = {
@@ -24,6 +25,10 @@ const ShapeCase SHAPES[] = {
     {"cylinder", PrimitiveShape::Cylinder, {1, 1, 1}, true},
     {"capsule", PrimitiveShape::Capsule, {1, 1, 1}, true},
     {"plane", PrimitiveShape::Plane, {1, 0, 1}, false},
+    {"rounded box", PrimitiveShape::RoundedBox, {1, 1, 1}, true},
+    {"cone", PrimitiveShape::Cone, {1, 1, 1}, true},
+    {"wedge", PrimitiveShape::Wedge, {1, 1, 1}, true},
+    {"torus", PrimitiveShape::Torus, {1, 1, 1}, false},
     {"quad", PrimitiveShape::Quad, {1, 1, 0}, false},
 };
 
@@ -55,14 +60,28 @@ TEST(AppPrimitiveMesh, TrianglesAreWholeAndFaceTheirNormals) {
     }
 }
 
-TEST(AppPrimitiveMesh, ClosedShapesHaveUnitNormalsPointingOutwards) {
+TEST(AppPrimitiveMesh, SolidShapesHaveUnitNormalsPointingOutwards) {
     for (const ShapeCase& c : SHAPES) {
-        if (!c.closed) continue;
+        if (!c.starShaped) continue;
         SCOPED_TRACE(c.name);
-        for (const MeshVertex& v : PrimitiveMesh::Make(c.shape).vertices) {
+        const PrimitiveMesh m = PrimitiveMesh::Make(c.shape);
+        Vector3 centre;
+        for (const MeshVertex& v : m.vertices) centre += Pos(v);
+        centre = centre / static_cast<float>(m.vertices.size());
+        for (const MeshVertex& v : m.vertices) {
             EXPECT_NEAR(Nrm(v).Magnitude(), 1.0f, 1e-4f);
-            EXPECT_GT(Vector3::Dot(Nrm(v), Pos(v)), 0);
+            EXPECT_GT(Vector3::Dot(Nrm(v), Pos(v) - centre), 0);
         }
+    }
+}
+
+TEST(AppPrimitiveMesh, ARingsNormalsPointAwayFromItsTube) {
+    for (const MeshVertex& v : PrimitiveMesh::Torus().vertices) {
+        const Vector3 p = Pos(v);
+        Vector3 out{p.x, 0, p.z};
+        const Vector3 tubeCentre = out.Normalized() * 0.42f;
+        EXPECT_NEAR(Nrm(v).Magnitude(), 1.0f, 1e-4f);
+        EXPECT_GT(Vector3::Dot(Nrm(v), p - tubeCentre), 0);
     }
 }
 

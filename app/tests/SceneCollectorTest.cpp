@@ -8,6 +8,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/AssetLibrary.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace lf {
 namespace {
@@ -115,6 +120,86 @@ TEST_F(AppSceneCollector, RecordedRectsAgreeWithTheCamerasProjection) {
     EXPECT_TRUE(drawn[0].onScreen);
     EXPECT_TRUE(drawn[0].screenRect.Contains(drawn[0].screenCenter));
     EXPECT_FALSE(drawn[1].onScreen);
+}
+
+// A content folder of its own holding one model: a hull with a turret above it.
+class AppSceneCollectorModel : public ::testing::Test {
+protected:
+    AppSceneCollectorModel() {
+        char pattern[] = "/tmp/limbforge-collector-XXXXXX";
+        root = mkdtemp(pattern);
+        Write("assets/materials/olive.json", R"({"type": "Material", "color": "#6B7F3A"})");
+        Write("assets/models/tank.json", R"({"type": "Model", "pivots": [
+            {"name": "Hull", "parts": [
+              {"name": "Deck", "shape": "RoundedBox", "position": [0, 0.5, 0], "size": [2, 1, 3],
+               "material": {"asset": "materials/olive"}}]},
+            {"name": "Turret", "parent": "Hull", "position": [0, 1, 0], "rotation": [0, 90, 0],
+             "parts": [{"name": "Barrel", "shape": "Cylinder", "position": [0, 0.2, 1],
+                        "size": [0.2, 1.5, 0.2]}]}]})");
+        engine = std::make_unique<Engine>(EngineOptions{root, 1, false});
+        engine->Get<Screen>().SetSize(540, 960);
+        Scene& scene = engine->CreateScene("world");
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.GetTransform().SetPosition({0, 5, -8});
+        cam.GetTransform().SetRotation(Quaternion::Euler(20, 0, 0));
+        cam.AddComponent<Camera>();
+        GameObject& tank = scene.CreateObject("Tank");
+        tank.GetTransform().SetPosition({1, 0, 2});
+        renderer = &tank.AddComponent<MeshRenderer>();
+        model = engine->Get<AssetLibrary>().Load<Model>("models/tank");
+        renderer->SetModel(model);
+        grey.SetColor({0.5f, 0.5f, 0.5f, 1});
+        renderer->SetMaterial(&grey);
+    }
+    ~AppSceneCollectorModel() override {
+        engine.reset();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto path = std::filesystem::path(root) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    std::string root;
+    std::unique_ptr<Engine> engine;
+    MeshRenderer* renderer = nullptr;
+    const Model* model = nullptr;
+    Material grey;
+    SceneCollector collector;
+    SceneFrame frame;
+};
+
+TEST_F(AppSceneCollectorModel, ARendererNamingAModelDrawsEachPartInItsPlace) {
+    ASSERT_NE(model, nullptr);
+    std::vector<DrawnRenderer> drawn;
+    collector.Collect(*engine, 540, 960, frame, &drawn);
+    const auto& decks = frame.opaque[static_cast<std::size_t>(PrimitiveShape::RoundedBox)];
+    const auto& barrels = frame.opaque[static_cast<std::size_t>(PrimitiveShape::Cylinder)];
+    ASSERT_EQ(decks.size(), 1u);
+    ASSERT_EQ(barrels.size(), 1u);
+    EXPECT_EQ(frame.opaque[static_cast<std::size_t>(PrimitiveShape::Box)].size(), 0u)
+        << "not the renderer's own box as well";
+    EXPECT_NEAR(decks[0].color[0], 0x6B / 255.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(decks[0].model[13], 0.5f);
+    // The turret's quarter turn carries the barrel's forward offset to +x.
+    EXPECT_NEAR(barrels[0].model[12], 2, 1e-4f);
+    EXPECT_NEAR(barrels[0].model[13], 1.2f, 1e-4f);
+    EXPECT_NEAR(barrels[0].model[14], 2, 1e-4f);
+    EXPECT_FLOAT_EQ(barrels[0].color[0], 0.5f) << "a part without a material takes the renderer's";
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].path, "Tank/Deck");
+    EXPECT_EQ(drawn[1].path, "Tank/Barrel");
+    EXPECT_EQ(drawn[1].shape, "Cylinder");
+}
+
+TEST_F(AppSceneCollectorModel, TheRenderersSizeScalesTheWholeModel) {
+    renderer->SetSize({2, 2, 2});
+    collector.Collect(*engine, 540, 960, frame);
+    const auto& barrels = frame.opaque[static_cast<std::size_t>(PrimitiveShape::Cylinder)];
+    ASSERT_EQ(barrels.size(), 1u);
+    EXPECT_NEAR(barrels[0].model[13], 2.4f, 1e-4f);
+    EXPECT_NEAR(barrels[0].model[5], 3, 1e-4f) << "the barrel's own length, doubled";
 }
 
 TEST_F(AppSceneCollector, WithoutACameraTheOriginIsStillInView) {

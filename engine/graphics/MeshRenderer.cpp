@@ -11,6 +11,7 @@ void MeshRenderer::Fields(FieldVisitor& f) {
     f("mesh", _mesh);
     f("size", _size, Min(0));
     f("material", _material);
+    f("model", _model, SkipBroken{});
 }
 
 void MeshRenderer::SetMaterial(const Material* material) {

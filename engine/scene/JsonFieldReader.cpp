@@ -1,11 +1,13 @@
 #include "engine/scene/JsonFieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ContentValues.h"
+#include "engine/scene/RefSlotCollector.h"
 
 namespace lf {
 
@@ -238,6 +240,9 @@ void JsonFieldReader::Reference(std::string_view name, const RefSlot& slot) {
                             (j->size() == 1 || (j->size() == 2 && j->contains("component") &&
                                                 (*j)["component"].is_string()));
         if (j->is_null()) {
+            // Cleared by an override: what the base had it wait for is off.
+            std::erase_if(_ctx.refs,
+                          [&](const LoadContext::PendingRef& r) { return r.slot.ref == slot.ref; });
             slot.set(slot.ref, nullptr);
         } else if (!shaped) {
             Fail(
@@ -277,15 +282,54 @@ void JsonFieldReader::Asset(std::string_view name, const AssetSlot& slot) {
     Leave(name);
 }
 
+// A list read again (a level overriding its base scene) may move or drop
+// elements whose references still wait for their objects: those follow
+// their element to its new storage, or go with it.
+void JsonFieldReader::ResizeKeepingPendingRefs(const ListSlot& slot, std::size_t n) {
+    const std::size_t oldSize = slot.size(slot.list);
+    auto slotsOf = [&](std::size_t i) {
+        RefSlotCollector collector;
+        slot.visit(slot.list, i, collector);
+        return std::move(collector.slots);
+    };
+    struct Moved {
+        std::size_t pending, element, slot;
+    };
+    std::vector<Moved> moved;
+    std::vector<std::size_t> dropped;
+    if (!_ctx.refs.empty()) {
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            const std::vector<RefSlot> slots = slotsOf(i);
+            for (std::size_t k = 0; k < slots.size(); ++k)
+                for (std::size_t p = 0; p < _ctx.refs.size(); ++p)
+                    if (_ctx.refs[p].slot.ref == slots[k].ref) {
+                        if (i < n) moved.push_back({p, i, k});
+                        else dropped.push_back(p);
+                    }
+        }
+    }
+    slot.resize(slot.list, n);
+    for (const Moved& m : moved) _ctx.refs[m.pending].slot = slotsOf(m.element).at(m.slot);
+    std::sort(dropped.rbegin(), dropped.rend());
+    for (std::size_t p : dropped)
+        _ctx.refs.erase(_ctx.refs.begin() + static_cast<std::ptrdiff_t>(p));
+}
+
 void JsonFieldReader::List(std::string_view name, const ListSlot& slot) {
     if (const json* j = Enter(name)) {
         if (!j->is_array()) {
             Fail("expected a list, got " + ContentValues::Shown(*j));
         } else {
-            slot.resize(slot.list, j->size());
+            ResizeKeepingPendingRefs(slot, j->size());
             for (std::size_t i = 0; i < j->size() && !_ctx.Failed(); ++i) {
+                // A named entry (a model's part, say) is easier found by its name.
                 std::string index = std::to_string(i);
                 index.insert(index.begin(), '[');
+                const json& element = (*j)[i];
+                if (element.is_object() && element.contains("name") && element["name"].is_string()) {
+                    index.push_back(' ');
+                    index.append(element["name"].get_ref<const std::string&>());
+                }
                 index.push_back(']');
                 _path.push_back(std::move(index));
                 _frames.push_back(Frame{&(*j)[i], {}});

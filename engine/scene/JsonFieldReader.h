@@ -64,6 +64,7 @@ private:
     void Fail(const std::string& message);
     void CheckUnknown();
     bool ReadFloats(const nlohmann::json& j, float* out, std::size_t n, const char* what);
+    void ResizeKeepingPendingRefs(const ListSlot& slot, std::size_t n);
 
     LoadContext& _ctx;
     FieldPlace _place;

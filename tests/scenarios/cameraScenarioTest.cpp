@@ -63,8 +63,8 @@ TEST_F(CameraScenario, TheCamerasGoFromTheGarageToTheRunToTheFightAndBackAndAfre
     ASSERT_EQ(Live(), &View("FightCamera"));
     Seconds(1.1f);
     EXPECT_TRUE(Approximately(Lens(), View("FightCamera").PathPoint(2), 0.01f));
-    // The robot and the monster's head are both on screen.
-    for (const char* what : {"Robot", "GodzillaArena/Godzilla/Model/Head"}) {
+    // The robot and the monster's head (its jaw hangs from it) are both on screen.
+    for (const char* what : {"Robot", "GodzillaArena/Godzilla/Model/Jaw"}) {
         const Vector3 at = Get<Camera>().WorldToViewportPoint(Object(what).GetTransform().Position());
         EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1 && at.z > 0) << what << " " << at;
     }

@@ -211,6 +211,8 @@ TEST_F(GarageTutorialScenario, AFirstLaunchIsLedToLegsABodyAndLaterAHeadAndTheTu
     Find<Game>()->LevelStarted.Subscribe([&] { ++started; });
     Tap(Battle());
     EXPECT_EQ(started, 1);
+    // The hand goes with the garage; it does not follow the run.
+    EXPECT_FALSE(Shows<HeadBuyTutorial>());
 }
 
 }  // namespace

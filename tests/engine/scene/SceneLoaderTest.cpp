@@ -182,6 +182,38 @@ TEST_F(SceneLoaderTest, ALevelBuildsOnItsBaseRefersToItAndOverridesItsObjects) {
     EXPECT_EQ(scene.Roots().size(), 3u);
 }
 
+// The base's references still wait for their objects when the level reads
+// the same list again: growing it moves them, shrinking it drops some.
+TEST_F(SceneLoaderTest, ALevelOverridingABaseListOfReferencesKeepsEachPointingRight) {
+    content.Write("scenes/base.json", R"({"objects": [
+      {"id": "a", "name": "A"}, {"id": "b", "name": "B"}, {"id": "c", "name": "C"},
+      {"id": "robot", "name": "Robot", "components": [{"type": "LoaderProbe",
+        "_target": {"object": "a"}, "_points": [{"object": "a"}, {"object": "b"}]}]}
+    ]})");
+    struct Case {
+        const char* override;
+        std::vector<std::string> points;
+        std::string target;  // "-": none
+    };
+    const Case cases[] = {
+        {R"("_points": [{"object": "a"}, {"object": "b"}, {"object": "c"}, {"object": "c"}, {"object": "c"}])",
+         {"A", "B", "C", "C", "C"}, "A"},
+        {R"("_points": [{"object": "c"}])", {"C"}, "A"},
+        {R"("_points": [], "_target": null)", {}, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.override);
+        auto loaded = Load(std::string(R"({"base": "scenes/base.json", "objects": [],
+          "overrides": {"robot": {"LoaderProbe": {)") + c.override + "}}}}");
+        ASSERT_TRUE(loaded) << loaded.Error();
+        auto* robot = loaded.Value()->Find("Robot")->GetComponent<LoaderProbe>();
+        std::vector<std::string> names;
+        for (const auto& point : robot->_points) names.push_back(point ? point->GetGameObject().Name() : "-");
+        EXPECT_EQ(names, c.points);
+        EXPECT_EQ(robot->_target ? robot->_target->Name() : "-", c.target);
+    }
+}
+
 TEST_F(SceneLoaderTest, ABadBaseOrOverrideFailsWithOneLineNamingItsFile) {
     const std::string base = content.Root() + "/scenes/base.json";
     content.Write("scenes/base.json", R"({"objects": [
