@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "app/ImGuiLayer.h"
+#include "app/LimbIcons.h"
 #include "app/OutputFile.h"
 #include "app/PngFile.h"
 #include "app/RenderTarget.h"
@@ -225,7 +226,11 @@ int App::RunWindowed() {
         ImGuiLayer imgui(window->Handle(), window->GlContext());
         SceneRenderer scene;
         WidgetRenderer widgets(imgui.Font(), imgui.FontBakeSize());
+        if (!imgui.FontProblem().empty()) Say(imgui.FontProblem());
         RenderTarget target;
+        LimbIcons icons;
+        const Scene* iconScene = nullptr;
+        int iconSceneIndex = -1;
         if (!imgui.Ok() || !scene.Init(error)) {
             std::fprintf(stderr, "limbforge: cannot set up drawing: %s\n",
                          error.empty() ? "ImGui backends failed" : error.c_str());
@@ -287,6 +292,16 @@ int App::RunWindowed() {
             drawnWidgets.clear();
             drawnRenderers.clear();
             Scene* active = _engine->ActiveScene();
+            const int activeIndex = _engine->Get<SceneManager>().ActiveSceneBuildIndex();
+            if (active && (active != iconScene || activeIndex != iconSceneIndex)) {
+                const double bakeStart = FrameStats::ThreadSeconds();
+                icons.Bake(*active, scene, widgets);
+                if (_options.stats && icons.Count() > 0)
+                    std::printf("limbforge: %zu limb icons drawn in %.1f ms\n", icons.Count(),
+                                (FrameStats::ThreadSeconds() - bakeStart) * 1000);
+                iconScene = active;
+                iconSceneIndex = activeIndex;
+            }
             scene.Collect(*_engine, width, height, record ? &drawnRenderers : nullptr);
             imgui.BeginFrame(width, height, dt);
             if (active)
@@ -371,7 +386,9 @@ bool App::WriteLayout(const std::vector<DrawnWidget>& widgets,
         ImageRect(out.Key("rect"), w.screenRect, height);
         Rgba(out.Key("color"), w.color);
         out.Key("clickable").Value(w.clickable).Key("text").Value(w.text);
-        out.Key("sprite").Value(w.sprite).Key("fill").Value(w.fill).EndObject();
+        out.Key("sprite").Value(w.sprite).Key("fill").Value(w.fill);
+        if (w.kind == GraphicKind::Text) ImageRect(out.Key("ink"), w.ink, height);
+        out.Key("icon").Value(w.icon).EndObject();
     }
     out.EndArray();
     out.Key("renderers").BeginArray();

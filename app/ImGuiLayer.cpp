@@ -4,7 +4,11 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace lf {
 namespace {
@@ -23,13 +27,23 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini next to the player's files
     io.LogFilename = nullptr;
-    for (const char* path : FONT_PATHS) {
+    // LIMBFORGE_FONT names another font file to use instead.
+    const char* chosen = std::getenv("LIMBFORGE_FONT");
+    std::vector<std::string> paths;
+    if (chosen && *chosen)
+        paths.emplace_back(chosen);
+    else
+        paths.assign(std::begin(FONT_PATHS), std::end(FONT_PATHS));
+    for (const std::string& path : paths) {
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        _font = io.Fonts->AddFontFromFileTTF(path, FONT_BAKE_SIZE);
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        _font = io.Fonts->AddFontFromFileTTF(path.c_str(), FONT_BAKE_SIZE);
         if (_font) break;
     }
     if (!_font) {
+        _fontProblem = "font " + paths.front() + " not found" +
+                       (chosen && *chosen ? "" : " (Debian package fonts-dejavu-core)") +
+                       "; using the built-in font";
         ImFontConfig config;
         config.SizePixels = FONT_BAKE_SIZE;
         _font = io.Fonts->AddFontDefault(&config);

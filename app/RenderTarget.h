@@ -19,6 +19,8 @@ public:
     static void BindDefault();
     // RGBA rows top to bottom, as image files want them.
     std::vector<std::uint8_t> ReadPixels() const;
+    // The colour texture, to draw what was rendered elsewhere (shop icons).
+    unsigned ColorTexture() const { return _color; }
     int Width() const { return _width; }
     int Height() const { return _height; }
 

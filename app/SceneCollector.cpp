@@ -81,6 +81,10 @@ void SceneCollector::Collect(Engine& engine, int width, int height, SceneFrame& 
         if (IsCompact(b)) _blobCandidates.push_back(b);
     }
     for (const Bounds& b : _blobCandidates) AddBlob(b, frame);
+    SortTransparent(frame);
+}
+
+void SceneCollector::SortTransparent(SceneFrame& frame) {
     // Far to near, so each see-through thing blends over what lies behind it.
     std::sort(frame.transparent.begin(), frame.transparent.end(),
               [](const TransparentInstance& a, const TransparentInstance& b) {
@@ -88,23 +92,44 @@ void SceneCollector::Collect(Engine& engine, int width, int height, SceneFrame& 
               });
 }
 
+bool SceneCollector::CollectTree(const GameObject& root, SceneFrame& frame, Vector3& min,
+                                 Vector3& max) {
+    frame.Clear();
+    _drawn = nullptr;
+    _grounds.clear();
+    _blobCandidates.clear();
+    Matrix4 parent = Matrix4::Identity();
+    for (const Transform* t = root.GetTransform().Parent(); t; t = t->Parent())
+        parent = Matrix4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()) * parent;
+    _treeRoot = &root;
+    const Bounds b = Visit(root, parent, frame);
+    _treeRoot = nullptr;
+    SortTransparent(frame);
+    min = b.min;
+    max = b.max;
+    return b.Valid();
+}
+
 SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Matrix4& parent,
                                              SceneFrame& frame) {
     Bounds bounds;
-    if (!object.ActiveInHierarchy()) return bounds;
+    // Visits start at roots or a tree's root and go down only through active
+    // objects, so the object's own flag is its flag in the hierarchy.
+    if (!object.ActiveSelf() && &object != _treeRoot) return bounds;
     const Transform& t = object.GetTransform();
     const Matrix4 world =
         parent * Matrix4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     for (const auto& c : object.Components()) {
         // Both classes are final: one type check each, not a walk up every component's bases.
+        // Activity is the walk's own concern, so a switched-off tree can be drawn too.
         const Component& component = *c;
         const std::type_info& type = typeid(component);
         if (type == typeid(MeshRenderer)) {
             const auto& r = static_cast<const MeshRenderer&>(component);
-            if (r.IsActiveAndEnabled()) AddRenderer(r, world, frame, bounds);
+            if (r.Enabled()) AddRenderer(r, world, frame, bounds);
         } else if (type == typeid(ParticleEffect)) {
             const auto* p = static_cast<const ParticleEffect*>(&component);
-            if (!p->IsActiveAndEnabled()) continue;
+            if (!p->Enabled()) continue;
             _particles.clear();
             p->CollectParticles(_particles);
             // Quads face the camera: its right and up axes span them.

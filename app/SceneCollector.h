@@ -28,6 +28,11 @@ public:
     void Collect(Engine& engine, int width, int height, SceneFrame& frame,
                  std::vector<DrawnRenderer>* drawn = nullptr);
 
+    // One object tree on its own, drawn whatever its own active flag (a limb the
+    // robot does not wear), into a frame whose camera the caller sets afterwards.
+    // False when nothing in it draws; else its world bounds.
+    bool CollectTree(const GameObject& root, SceneFrame& frame, Vector3& min, Vector3& max);
+
     // The camera's matrices: the main camera (which the brain drives), or a
     // fallback view of the origin when the scene has none.
     static void SetUpCamera(Engine& engine, int width, int height, SceneFrame& frame);
@@ -56,10 +61,12 @@ private:
     void AddShape(PrimitiveType type, const Matrix4& model, Vector3 size, const Material* material,
                   const MeshRenderer& renderer, const std::string& part, SceneFrame& frame,
                   Bounds& bounds);
+    static void SortTransparent(SceneFrame& frame);
     static bool IsCompact(const Bounds& b);
     static bool IsFlat(const Bounds& b);
     void AddBlob(const Bounds& b, SceneFrame& frame) const;
 
+    const GameObject* _treeRoot = nullptr;  // drawn even when switched off
     float _time = 0;
     std::vector<DrawnRenderer>* _drawn = nullptr;
     int _width = 0, _height = 0;

@@ -352,18 +352,21 @@ void SceneRenderer::Submit(const SceneFrame& f, int width, int height) {
 
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(f.background.r, f.background.g, f.background.b, 1);
+    const bool sky = f.background.a > 0;
+    glClearColor(f.background.r, f.background.g, f.background.b, sky ? 1.0f : 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    _sky->Use();
-    SetLightUniforms(*_sky, f, false);
-    glUniformMatrix4fv(_sky->Uniform("uInvViewProj"), 1, GL_FALSE,
-                       Matrix4::Inverse(f.viewProjection).m);
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    if (sky) {
+        _sky->Use();
+        SetLightUniforms(*_sky, f, false);
+        glUniformMatrix4fv(_sky->Uniform("uInvViewProj"), 1, GL_FALSE,
+                           Matrix4::Inverse(f.viewProjection).m);
+        glBindVertexArray(_emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+    }
     glDepthMask(GL_TRUE);
 
     if (_shadowMap) _shadowMap->BindTexture(SHADOW_UNIT);

@@ -50,6 +50,9 @@ public:
     void Collect(Engine& engine, int width, int height, std::vector<DrawnRenderer>* drawn);
     // Issues the collected frame's GL calls into the bound framebuffer.
     void Submit(int width, int height);
+    // Any frame, such as one object tree for a shop icon. A see-through
+    // background (alpha 0) clears to nothing and draws no sky.
+    void Submit(const SceneFrame& frame, int width, int height);
 
     const SceneFrame& LastFrame() const { return _frame; }
     // This thread's CPU time in the last Submit's shadow pass (its GL calls).
@@ -58,7 +61,6 @@ public:
 private:
     // The sun, its shadow box and the settings, into the collected frame.
     void Light(const LightSettings& light, SceneFrame& frame);
-    void Submit(const SceneFrame& frame, int width, int height);
     void DrawShadowMap(const SceneFrame& frame);
     void DrawOpaque(const SceneFrame& frame);
     void SetLightUniforms(const ShaderProgram& program, const SceneFrame& frame,

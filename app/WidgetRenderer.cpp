@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "app/SpritePainter.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,8 @@ namespace lf {
 namespace {
 
 constexpr float PI = 3.14159265359f;
+// Outlines round bars, rings and numbers: dark enough to part them from sky and track.
+constexpr Color OUTLINE{0.06f, 0.08f, 0.12f, 1};
 
 ImU32 ToU32(Color c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g),
@@ -47,8 +50,11 @@ std::vector<Canvas*> WidgetRenderer::RootCanvases(const Scene& scene) {
 }
 
 DrawnWidget WidgetRenderer::Describe(const Graphic& g) {
-    DrawnWidget w{
-        g.GetGameObject().Path(), g.Kind(), g.ScreenRect(), g.GetColor(), false, {}, {}, 1};
+    DrawnWidget w;
+    w.path = g.GetGameObject().Path();
+    w.kind = g.Kind();
+    w.screenRect = g.ScreenRect();
+    w.color = g.GetColor();
     w.color.a = g.EffectiveAlpha();
     if (g.Kind() == GraphicKind::Button) {
         const auto& b = static_cast<const Button&>(g);
@@ -83,7 +89,11 @@ void WidgetRenderer::Draw(const Scene& scene, ImDrawList& list, int screenHeight
         _graphics.clear();
         canvas->CollectGraphics(_graphics);
         for (const Graphic* g : _graphics) {
-            if (drawn) drawn->push_back(Describe(*g));
+            _record = nullptr;
+            if (drawn) {
+                drawn->push_back(Describe(*g));
+                _record = &drawn->back();
+            }
             const float alpha = g->EffectiveAlpha();
             if (alpha <= 0.002f) continue;
             switch (g->Kind()) {
@@ -102,6 +112,14 @@ void WidgetRenderer::Draw(const Scene& scene, ImDrawList& list, int screenHeight
             }
         }
     }
+    _record = nullptr;
+}
+
+void WidgetRenderer::SetIcon(const std::string& sprite, unsigned texture) {
+    if (texture)
+        _icons[sprite] = texture;
+    else
+        _icons.erase(sprite);
 }
 
 void WidgetRenderer::DrawImage(const Image& image, ImDrawList& list, float alpha) {
@@ -111,7 +129,19 @@ void WidgetRenderer::DrawImage(const Image& image, ImDrawList& list, float alpha
     const float fill = image.FillAmount();
     if (fill <= 0) return;
     if (fill >= 1) {
-        SpritePainter::Draw(list, image.Sprite(), min, max, col);
+        const auto icon = _icons.find(image.Sprite());
+        if (icon == _icons.end()) {
+            SpritePainter::Draw(list, image.Sprite(), min, max, col);
+            return;
+        }
+        // The picture stands on the image's own plate; GL rows run bottom up.
+        const float rounding = SpritePainter::Rounding(min, max);
+        list.AddRectFilled(min, max, col, rounding);
+        const ImTextureID texture =
+            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(icon->second));
+        list.AddImageRounded(texture, min, max, {0, 1}, {1, 0}, ToU32(Color::White(), alpha),
+                             rounding);
+        if (_record) _record->icon = true;
         return;
     }
     switch (image.GetFillMethod()) {
@@ -130,8 +160,19 @@ void WidgetRenderer::DrawImage(const Image& image, ImDrawList& list, float alpha
             const ImVec2 c{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
             const float r = std::min(max.x - min.x, max.y - min.y) * 0.5f;
             const float a0 = -PI * 0.5f;
+            const int segments = std::max(4, static_cast<int>(48 * fill));
+            if (image.Sprite() == "ring") {
+                // A ring fills as an arc over a dark track, leaving what it circles
+                // (the button's icon) in view.
+                const float width = std::max(3.0f, r * 0.16f);
+                const float rr = r - width;
+                list.AddCircle(c, rr, ToU32(OUTLINE, alpha * 0.55f), 48, width + 4);
+                list.PathArcTo(c, rr, a0, a0 + 2 * PI * fill, segments);
+                list.PathStroke(col, 0, width);
+                break;
+            }
             list.PathLineTo(c);
-            list.PathArcTo(c, r, a0, a0 + 2 * PI * fill, std::max(4, static_cast<int>(48 * fill)));
+            list.PathArcTo(c, r, a0, a0 + 2 * PI * fill, segments);
             list.PathFillConvex(col);
             break;
         }
@@ -176,42 +217,72 @@ void WidgetRenderer::DrawText(const Text& text, ImDrawList& list, float alpha) {
     if (text.Alignment() == TextAlignment::Center) x = (min.x + max.x - extent.x) * 0.5f;
     if (text.Alignment() == TextAlignment::Right) x = max.x - extent.x;
     const float y = (min.y + max.y - extent.y) * 0.5f;
-    // A soft drop shadow keeps white labels readable on the pale sky.
-    const float off = std::max(1.0f, size * 0.06f);
-    list.AddText(_font, size, {x + off, y + off}, ToU32(Color::Black(), alpha * 0.35f), s.c_str());
+    if (text.Outline()) {
+        // Stamped round the glyphs in eight directions: readable over anything.
+        const float o = std::max(1.5f, size * 0.07f);
+        const ImU32 dark = ToU32(OUTLINE, alpha * 0.92f);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * PI / 4;
+            list.AddText(_font, size, {x + std::cos(a) * o, y + std::sin(a) * o}, dark, s.c_str());
+        }
+    } else {
+        // A soft drop shadow keeps white labels readable on the pale sky.
+        const float off = std::max(1.0f, size * 0.06f);
+        list.AddText(_font, size, {x + off, y + off}, ToU32(Color::Black(), alpha * 0.35f),
+                     s.c_str());
+    }
     list.AddText(_font, size, {x, y}, ToU32(text.GetColor(), alpha), s.c_str());
+    if (_record) _record->ink = Rect{x, _screenHeight - (y + extent.y), extent.x, extent.y};
 }
 
 void WidgetRenderer::DrawSlider(const Slider& slider, ImDrawList& list, float alpha) {
     ImVec2 min, max;
     ToImGui(slider.ScreenRect(), _screenHeight, min, max);
-    const float rounding = std::min(max.x - min.x, max.y - min.y) * 0.5f;
-    // Track in the slider's colour, fill in its fill colour, a light rim around both.
-    list.AddRectFilled(min, max, ToU32(slider.GetColor(), alpha), rounding);
+    const float thickness = std::min(max.x - min.x, max.y - min.y);
+    const float rounding = thickness * 0.5f;
+    // A dark outline parts the bar from the sky and the track; the trough is
+    // darkened so an emptying bar still shows where it ends.
+    const float edge = std::clamp(thickness * 0.08f, 2.0f, 4.0f);
+    list.AddRectFilled({min.x - edge, min.y - edge}, {max.x + edge, max.y + edge},
+                       ToU32(OUTLINE, alpha * 0.85f), rounding + edge);
+    list.AddRectFilled(min, max, ToU32(Scaled(slider.GetColor(), 0.7f), alpha), rounding);
     const float t = slider.NormalizedValue();
+    const float inset = std::clamp(thickness * 0.12f, 1.0f, 4.0f);
+    ImVec2 fmin{min.x + inset, min.y + inset}, fmax{max.x - inset, max.y - inset};
+    ImVec2 end;  // the middle of the fill's moving edge
+    switch (slider.Direction()) {
+        case SliderDirection::LeftToRight:
+            fmax.x = fmin.x + (fmax.x - fmin.x) * t;
+            end = {fmax.x, (fmin.y + fmax.y) * 0.5f};
+            break;
+        case SliderDirection::RightToLeft:
+            fmin.x = fmax.x - (fmax.x - fmin.x) * t;
+            end = {fmin.x, (fmin.y + fmax.y) * 0.5f};
+            break;
+        case SliderDirection::BottomToTop:
+            fmin.y = fmax.y - (fmax.y - fmin.y) * t;
+            end = {(fmin.x + fmax.x) * 0.5f, fmin.y};
+            break;
+        case SliderDirection::TopToBottom:
+            fmax.y = fmin.y + (fmax.y - fmin.y) * t;
+            end = {(fmin.x + fmax.x) * 0.5f, fmax.y};
+            break;
+    }
     if (t > 0) {
-        const float inset = std::clamp(std::min(max.x - min.x, max.y - min.y) * 0.12f, 1.0f, 4.0f);
-        ImVec2 fmin{min.x + inset, min.y + inset}, fmax{max.x - inset, max.y - inset};
-        switch (slider.Direction()) {
-            case SliderDirection::LeftToRight:
-                fmax.x = fmin.x + (fmax.x - fmin.x) * t;
-                break;
-            case SliderDirection::RightToLeft:
-                fmin.x = fmax.x - (fmax.x - fmin.x) * t;
-                break;
-            case SliderDirection::BottomToTop:
-                fmin.y = fmax.y - (fmax.y - fmin.y) * t;
-                break;
-            case SliderDirection::TopToBottom:
-                fmax.y = fmin.y + (fmax.y - fmin.y) * t;
-                break;
-        }
         const float r = std::min(fmax.x - fmin.x, fmax.y - fmin.y) * 0.5f;
         list.AddRectFilled(fmin, fmax, ToU32(slider.FillColor(), alpha * slider.FillColor().a), r);
         list.AddRectFilled(fmin, {fmax.x, fmin.y + (fmax.y - fmin.y) * 0.4f},
-                           ToU32(Color::White(), alpha * 0.2f), r);
+                           ToU32(Color::White(), alpha * 0.25f), r);
     }
-    list.AddRect(min, max, ToU32(Color::White(), alpha * 0.6f), rounding, 0, 2.0f);
+    list.AddRect(min, max, ToU32(Color::White(), alpha * 0.7f), rounding, 0, 2.0f);
+    if (slider.Thumb()) {
+        // Thumb-sized, overhanging the bar, in the fill's colour with a light rim.
+        const float radius = thickness * 0.75f;
+        list.AddCircleFilled(end, radius + edge, ToU32(OUTLINE, alpha * 0.9f), 32);
+        list.AddCircleFilled(end, radius, ToU32(slider.FillColor(), alpha), 32);
+        list.AddCircle(end, radius * 0.72f, ToU32(Color::White(), alpha * 0.8f), 32,
+                       std::max(2.0f, radius * 0.14f));
+    }
 }
 
 }  // namespace lf

@@ -1,5 +1,10 @@
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
 #include "app/WidgetRenderer.h"
 #include "app/tests/WidgetScene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +14,10 @@
 
 namespace lf {
 namespace {
+
+ImTextureID Texture(unsigned name) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(name));
+}
 
 class AppWidgetRenderer : public test::WidgetScene {
 protected:
@@ -22,19 +31,24 @@ protected:
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas; no GL needed
         io.DisplaySize = ImVec2(540, 960);
         io.DeltaTime = 1.0f / 60;
+        renderer = std::make_unique<WidgetRenderer>(io.Fonts->Fonts[0], 13);
     }
     ~AppWidgetRenderer() override { ImGui::DestroyContext(); }
 
-    // Vertices the widgets put into a draw list.
-    int DrawnVertices(std::vector<DrawnWidget>* drawn = nullptr) {
+    // Vertices the widgets put into a draw list; the textures it drew with.
+    int DrawnVertices(std::vector<DrawnWidget>* drawn = nullptr,
+                      std::vector<ImTextureID>* textures = nullptr) {
         ImGui::NewFrame();
         ImDrawList& list = *ImGui::GetBackgroundDrawList();
-        WidgetRenderer renderer(ImGui::GetFont(), 13);
-        renderer.Draw(scene, list, 960, drawn);
+        renderer->Draw(scene, list, 960, drawn);
         const int n = list.VtxBuffer.Size;
+        if (textures)
+            for (const ImDrawCmd& cmd : list.CmdBuffer) textures->push_back(cmd.TextureId);
         ImGui::EndFrame();
         return n;
     }
+
+    std::unique_ptr<WidgetRenderer> renderer;
 };
 
 TEST_F(AppWidgetRenderer, RecordsWhatIsDrawnInOrderWithItsScreenRect) {
@@ -102,6 +116,72 @@ TEST_F(AppWidgetRenderer, AnEmptyFillDrawsNothingAndEverySpriteDrawsSomething) {
             EXPECT_GT(DrawnVertices(), 0) << sprite;
         }
     }
+}
+
+TEST_F(AppWidgetRenderer, AnImageNamingARenderedIconShowsItsTexture) {
+    Place("Icon", {20, 20, 160, 160}).AddComponent<Image>().SetSprite("icons/limbs/leg_1");
+    Place("Other", {200, 20, 160, 160}).AddComponent<Image>().SetSprite("bolt");
+    renderer->SetIcon("icons/limbs/leg_1", 7);
+    std::vector<DrawnWidget> drawn;
+    std::vector<ImTextureID> textures;
+    DrawnVertices(&drawn, &textures);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0].icon);
+    EXPECT_FALSE(drawn[1].icon);
+    EXPECT_NE(std::find(textures.begin(), textures.end(), Texture(7)), textures.end());
+
+    renderer->SetIcon("icons/limbs/leg_1", 0);
+    drawn.clear();
+    textures.clear();
+    DrawnVertices(&drawn, &textures);
+    EXPECT_FALSE(drawn[0].icon) << "a forgotten icon falls back to the shape";
+    EXPECT_EQ(std::find(textures.begin(), textures.end(), Texture(7)), textures.end());
+}
+
+TEST_F(AppWidgetRenderer, TextRecordsWhereItsGlyphsLandAndAnOutlineStampsRoundThem) {
+    Text& label = Place("Value", {100, 500, 300, 80}).AddComponent<Text>();
+    label.SetText("1234");
+    label.SetFontSize(40);
+    std::vector<DrawnWidget> drawn;
+    const int shadowed = DrawnVertices(&drawn);
+    ASSERT_EQ(drawn.size(), 1u);
+    const Rect ink = drawn[0].ink;
+    EXPECT_GT(ink.width, 10);
+    EXPECT_GT(ink.height, 10);
+    EXPECT_GE(ink.x, 100);
+    EXPECT_LE(ink.x + ink.width, 400);
+    EXPECT_GE(ink.y, 500);
+    EXPECT_LE(ink.y + ink.height, 580);
+    EXPECT_NEAR(ink.x + ink.width * 0.5f, 250, 1) << "centred";
+
+    label.SetOutline(true);
+    EXPECT_GT(DrawnVertices(), shadowed * 3) << "eight stamps round the glyphs, not one shadow";
+}
+
+// A reload ring fills as an arc, so the icon it circles stays in view: the middle
+// of a half-filled ring draws nothing, where a filled dial would cover it.
+TEST_F(AppWidgetRenderer, ARadialRingFillsAsAnArcAroundItsMiddle) {
+    Image& ring = Place("Ring", {0, 0, 200, 200}).AddComponent<Image>();
+    ring.SetFillMethod(FillMethod::Radial);
+    ring.SetFillAmount(0.5f);
+    ring.SetSprite("ring");
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    renderer->Draw(scene, list, 960);
+    const ImVec2 middle{100, 860};
+    float nearest = 1e9f;
+    for (const ImDrawVert& v : list.VtxBuffer)
+        nearest = std::min(nearest, std::hypot(v.pos.x - middle.x, v.pos.y - middle.y));
+    ImGui::EndFrame();
+    EXPECT_GT(nearest, 50);
+}
+
+TEST_F(AppWidgetRenderer, AThumbDrawsOnlyWhenAsked) {
+    Slider& bar = Place("Bar", {20, 20, 400, 40}).AddComponent<Slider>();
+    bar.SetValue(0.5f);
+    const int plain = DrawnVertices();
+    bar.SetThumb(true);
+    EXPECT_GT(DrawnVertices(), plain);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ const Operation* Animation::FindOperation(const Component& component, std::strin
     return op;
 }
 
+bool Animation::FirstTime(const std::string& line) { return _reported.insert(line).second; }
+
 void Animation::Add(Animator& animator) { _animators.push_back(&animator); }
 
 void Animation::Remove(Animator& animator) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineService.h"
@@ -36,6 +37,9 @@ public:
     // The operation `name` of the component's type, or null; clip events
     // look this up often, the registry's search for inherited ones is slow.
     const Operation* FindOperation(const Component& component, std::string_view name);
+    // True the first time a line is offered: a template copied twenty times
+    // reports a missing pivot once.
+    bool FirstTime(const std::string& line);
 
 private:
     friend class Animator;
@@ -48,6 +52,7 @@ private:
     int _advancing = 0;
     std::unordered_map<const std::type_info*, std::map<std::string, const Operation*, std::less<>>>
         _operations;
+    std::unordered_set<std::string> _reported;
 };
 
 }  // namespace lf

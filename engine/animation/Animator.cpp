@@ -85,6 +85,9 @@ bool Animator::EnsureReady() {
 }
 
 void Animator::Restart() {
+    _poser.Release();
+    _bound = false;
+    _hasLastPosition = false;
     _values.clear();
     _current = -1;
     _previous = -1;
@@ -219,18 +222,43 @@ void Animator::Enter(int state, float blend) {
 
 void Animator::Advance(float dt) {
     if (!EnsureReady()) return;
-    const double step = static_cast<double>(dt) * _speed;
+    Step(dt);
+    if (_current >= 0 && _controller->HasClips() && IsActiveAndEnabled()) Pose();
+}
+
+double Animator::Travelled() {
+    const Vector3 p = GetTransform().Position();
+    const Vector3 d = p - _lastPosition;
+    const bool known = _hasLastPosition;
+    _lastPosition = p;
+    _hasLastPosition = true;
+    // Ground distance: a fall or a jump does not walk the legs.
+    return known ? std::sqrt(static_cast<double>(d.x * d.x + d.z * d.z)) : 0.0;
+}
+
+double Animator::StepOf(int state, double timeStep, double travelled) const {
+    const auto& s = _controller->States()[static_cast<std::size_t>(state)];
+    if (!(s.stride > 0)) return timeStep;
+    // A jump of the object (placed anew, or moved while frozen) walks one pass at most.
+    return std::min(travelled / s.stride, 1.0) * s.length * _speed;
+}
+
+void Animator::Step(float dt) {
+    const double timeStep = static_cast<double>(dt) * _speed;
+    const double travelled = _controller->HasStrides() ? Travelled() : 0.0;
+    if (_previous >= 0 && timeStep > 0) {
+        const double p0 = _previousTime;
+        _previousTime += StepOf(_previous, timeStep, travelled);
+        if (!FireEvents(_previous, p0, _previousTime, false)) return;
+        // The blend runs on time even when a clip runs on distance.
+        _blendElapsed += static_cast<float>(timeStep);
+        if (_blendElapsed >= _blendDuration) _previous = -1;
+    }
+    const double step = StepOf(_current, timeStep, travelled);
     if (!(step > 0)) {
         // Frozen clips still take transitions that wait on parameters only.
         TryTransitions(_time, _time);
         return;
-    }
-    if (_previous >= 0) {
-        const double p0 = _previousTime;
-        _previousTime += step;
-        if (!FireEvents(_previous, p0, _previousTime, false)) return;
-        _blendElapsed += static_cast<float>(step);
-        if (_blendElapsed >= _blendDuration) _previous = -1;
     }
     const double t0 = _time;
     _time += step;
@@ -238,6 +266,38 @@ void Animator::Advance(float dt) {
     _fresh = false;
     if (!FireEvents(_current, t0, _time, fromStart)) return;
     TryTransitions(fromStart ? std::nextafter(t0, -1.0) : t0, _time);
+}
+
+void Animator::Pose() {
+    const AnimatorController& c = *_controller;
+    if (!_bound) {
+        _bound = true;
+        // One line for all that is missing: a model still without its
+        // moving parts would otherwise fill the log.
+        std::vector<std::string> missing;
+        std::string line;
+        _poser.Bind(GetTransform(), c, [&](const PoseClip& clip, const std::string& path) {
+            if (std::find(missing.begin(), missing.end(), path) != missing.end()) return;
+            missing.push_back(path);
+            line += (line.empty() ? "" : ", ") + Quoted(path) + " (clip " +
+                    Quoted(clip.AssetName()) + ")";
+        });
+        if (!missing.empty()) {
+            line = "animator on " + Quoted(GetGameObject().Path()) + ": no pivot " + line +
+                   "; left alone";
+            if (!_service || _service->FirstTime(line)) GetEngine().GetLog().Write(line);
+        }
+    }
+    // Where in its pass a state is: looping clips wrap, others hold their end.
+    const auto fraction = [&](int state, double time) {
+        const auto& s = c.States()[static_cast<std::size_t>(state)];
+        const double n = time / s.length;
+        const bool loop = s.loop || (s.clip && s.clip->Loop());
+        return static_cast<float>(loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0));
+    };
+    const bool blending = _previous >= 0;
+    _poser.Apply(_current, fraction(_current, _time), blending ? _previous : -1,
+                 blending ? fraction(_previous, _previousTime) : 0.0f, TransitionProgress());
 }
 
 bool Animator::FireEvents(int state, double t0, double t1, bool fromStart) {

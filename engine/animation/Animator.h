@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/PivotPoser.h"
 #include "engine/core/Behaviour.h"
 #include "engine/reflection/AssetRef.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -18,7 +19,8 @@ class Animation;
 // the current state and its clip time, takes transitions and fires clip
 // events. Advanced by the Animation service after Update and the routines;
 // a disabled animator (or one on an inactive object) freezes and fires
-// nothing. The renderer poses models from the state names and times.
+// nothing. A state's pose clip moves the object's children each pass
+// (blended with the previous state's during a transition's blend).
 //
 // Authored fields: "controller" ({"asset": "animators/Robot"}), "speed".
 class Animator final : public Behaviour {
@@ -66,14 +68,21 @@ public:
     float PreviousNormalizedTime() const;
     float TransitionProgress() const;
 
-    // One pass by `dt` seconds of game time (scaled by Speed()).
+    // One pass by `dt` seconds of game time (scaled by Speed()), then the pose.
     void Advance(float dt);
+    // The child objects the clips move (found on the first pass).
+    std::size_t PivotCount() const { return _poser.PivotCount(); }
 
 private:
     friend class Animation;
 
     void Restart();
     bool EnsureReady();
+    void Step(float dt);
+    // Clip seconds of `state` for this pass: time, or distance for a stride.
+    double StepOf(int state, double timeStep, double travelled) const;
+    double Travelled();
+    void Pose();
     int ParameterIndex(std::string_view name, AnimatorParameterKind kind, const char* action) const;
     void Enter(int state, float blend);
     // Fires the state's events between t0 and t1 (clip seconds). False when a
@@ -98,6 +107,10 @@ private:
     float _blendElapsed = 0;
     float _blendDuration = 0;
     std::uint32_t _serial = 0;  // bumped on every state change
+    PivotPoser _poser;
+    bool _bound = false;  // pivots found for the current controller
+    Vector3 _lastPosition;
+    bool _hasLastPosition = false;
 };
 
 }  // namespace lf

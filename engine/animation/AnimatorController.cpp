@@ -117,12 +117,16 @@ const std::string& AnimatorController::Resolve() const {
     _fromState.assign(_states.size(), {});
     _events.assign(_states.size(), {});
     _defaultIndex = -1;
+    _hasStrides = false;
+    _hasClips = false;
     _error = Validate();
     if (!_error.empty()) return _error;
 
     _defaultIndex = _defaultState.empty() ? 0 : FindState(_defaultState);
     for (std::size_t i = 0; i < _states.size(); ++i) {
         _events[i] = _states[i].events;
+        _hasStrides = _hasStrides || _states[i].stride > 0;
+        _hasClips = _hasClips || _states[i].clip;
         std::stable_sort(_events[i].begin(), _events[i].end(),
                          [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     }
@@ -162,6 +166,16 @@ const std::vector<AnimatorController::ResolvedTransition>& AnimatorController::T
     int state) const {
     Resolve();
     return _fromState.at(static_cast<std::size_t>(state));
+}
+
+bool AnimatorController::HasStrides() const {
+    Resolve();
+    return _hasStrides;
+}
+
+bool AnimatorController::HasClips() const {
+    Resolve();
+    return _hasClips;
 }
 
 const std::vector<AnimatorController::ClipEvent>& AnimatorController::EventsOf(int state) const {

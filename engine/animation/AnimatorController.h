@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/animation/AnimatorParameterKind.h"
+#include "engine/animation/PoseClip.h"
+#include "engine/reflection/AssetRef.h"
 #include "engine/reflection/DataAsset.h"
 #include "engine/reflection/FieldVisitor.h"
 
@@ -54,12 +56,20 @@ public:
         float length = 1;  // seconds of clip time
         bool loop = false;
         std::vector<ClipEvent> events;
+        // The pose the state holds its object's children in; none leaves them alone.
+        AssetRef<PoseClip> clip;
+        // Metres the animator's object travels per pass: the clip then runs on
+        // distance, so feet keep pace with any walking speed and stop with it.
+        // 0 runs it on time.
+        float stride = 0;
 
         void Fields(FieldVisitor& f) {
             f("name", name);
             f("length", length);
             f("loop", loop);
             f("events", events);
+            f("clip", clip, SkipBroken{});
+            f("stride", stride, Min(0));
         }
     };
 
@@ -135,6 +145,9 @@ public:
     const std::vector<ResolvedTransition>& TransitionsFrom(int state) const;
     // The state's clip events in time order.
     const std::vector<ClipEvent>& EventsOf(int state) const;
+    // Whether some state runs on distance or poses children.
+    bool HasStrides() const;
+    bool HasClips() const;
 
 private:
     const std::string& Resolve() const;
@@ -152,6 +165,8 @@ private:
     mutable std::vector<ResolvedTransition> _fromAny;
     mutable std::vector<std::vector<ResolvedTransition>> _fromState;
     mutable std::vector<std::vector<ClipEvent>> _events;
+    mutable bool _hasStrides = false;
+    mutable bool _hasClips = false;
 };
 
 }  // namespace lf

@@ -45,6 +45,7 @@ void Slider::Fields(FieldVisitor& f) {
     f("value", _value);
     f("fillColor", _fillColor);
     f("direction", _direction);
+    f("thumb", _thumb);
 }
 
 std::string Slider::Check() const {

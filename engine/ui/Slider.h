@@ -38,6 +38,9 @@ public:
 
     Color FillColor() const { return _fillColor; }
     void SetFillColor(Color color) { _fillColor = color; }
+    // A round knob at the value's end, so a running bar reads at a glance.
+    bool Thumb() const { return _thumb; }
+    void SetThumb(bool thumb) { _thumb = thumb; }
     SliderDirection Direction() const { return _direction; }
     void SetDirection(SliderDirection direction) { _direction = direction; }
 
@@ -55,6 +58,7 @@ private:
     float _value = 0;
     Color _fillColor = Color::Green();
     SliderDirection _direction = SliderDirection::LeftToRight;
+    bool _thumb = false;
     Event<float> _valueChanged;
 };
 

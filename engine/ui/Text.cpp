@@ -14,6 +14,7 @@ void Text::Fields(FieldVisitor& f) {
     f("text", _text);
     f("fontSize", _fontSize, Min(0));
     f("alignment", _alignment);
+    f("outline", _outline);
 }
 
 void Text::Operations(OperationList<Text>& ops) { ops("SetText", &Text::SetText); }

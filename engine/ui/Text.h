@@ -30,6 +30,9 @@ public:
     void SetFontSize(float size);
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    // A dark outline round the glyphs, for numbers over the moving world.
+    bool Outline() const { return _outline; }
+    void SetOutline(bool outline) { _outline = outline; }
 
     void Fields(FieldVisitor& f) override;
     static void Operations(OperationList<Text>& ops);
@@ -38,6 +41,7 @@ private:
     std::string _text;
     float _fontSize = 40;
     TextAlignment _alignment = TextAlignment::Center;
+    bool _outline = false;
 };
 
 }  // namespace lf

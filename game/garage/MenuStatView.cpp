@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/player/Player.h"
@@ -41,7 +42,8 @@ void MenuStatView::Fields(FieldVisitor& f) {
 
 void MenuStatView::OnEnable() {
     if (!_player) return;
-    OnChanged(kStats[static_cast<std::size_t>(_stat)].value(*_player));
+    _count.Snap(kStats[static_cast<std::size_t>(_stat)].value(*_player));
+    Show();
     Changed().Subscribe(this, &MenuStatView::OnChanged);
 }
 
@@ -49,8 +51,17 @@ void MenuStatView::OnDisable() {
     if (_player) Changed().Unsubscribe(this, &MenuStatView::OnChanged);
 }
 
+void MenuStatView::Update() {
+    if (_count.Step(GetEngine().GetTime().UnscaledDeltaTime())) Show();
+}
+
 void MenuStatView::OnChanged(int value) {
-    if (_text) _text->SetText(std::to_string(value));
+    _count.SetTarget(value);
+    Show();
+}
+
+void MenuStatView::Show() {
+    if (_text) _text->SetText(std::to_string(_count.Shown()));
 }
 
 Event<int>& MenuStatView::Changed() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CountUp.h"
 
 namespace lf {
 
@@ -10,13 +11,14 @@ class Player;
 class Text;
 
 // A garage read-out of one of the robot's statistics: shows its value when
-// enabled and follows every change. The kinds differ only in which
+// enabled and counts to every new value. The kinds differ only in which
 // statistic they show, so each reads its row of one table.
 class MenuStatView : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     // Abstract: only the three kinds are placed in a scene.
     ~MenuStatView() override = 0;
@@ -28,11 +30,13 @@ protected:
 
 private:
     void OnChanged(int value);
+    void Show();
     Event<int>& Changed() const;
 
     Stat _stat;
     Ref<Player> _player;
     Ref<Text> _text;
+    CountUp _count;
 };
 
 }  // namespace lf

@@ -18,7 +18,8 @@ void WalletView::Fields(FieldVisitor& f) {
 }
 
 void WalletView::OnEnable() {
-    OnMoneyChanged(GetEngine().Get<KeyValueStore>().GetInt(Wallet::BALANCE, 0));
+    _count.Snap(GetEngine().Get<KeyValueStore>().GetInt(Wallet::BALANCE, 0));
+    Show();
     if (_wallet) _wallet->MoneyChanged.Subscribe(this, &WalletView::OnMoneyChanged);
 }
 
@@ -26,8 +27,17 @@ void WalletView::OnDisable() {
     if (_wallet) _wallet->MoneyChanged.Unsubscribe(this, &WalletView::OnMoneyChanged);
 }
 
+void WalletView::Update() {
+    if (_count.Step(GetEngine().GetTime().UnscaledDeltaTime())) Show();
+}
+
 void WalletView::OnMoneyChanged(int money) {
-    if (_moneyText) _moneyText->SetText(std::to_string(money));
+    _count.SetTarget(money);
+    Show();
+}
+
+void WalletView::Show() {
+    if (_moneyText) _moneyText->SetText(std::to_string(_count.Shown()));
 }
 
 }  // namespace lf

@@ -14,6 +14,8 @@ public:
         static constexpr const char* LegAttack = "LegAttack";
         static constexpr const char* Stand = "Stand";
         static constexpr const char* Win = "Win";
+        // Set by the robot's Fell: the fall pose until the robot is gone.
+        static constexpr const char* Fall = "Fall";
     };
 };
 

@@ -47,6 +47,7 @@ void PlayerAnimations::OnEnable() {
         _player->Standed.Subscribe(this, &PlayerAnimations::OnStanded);
         _player->AnimatorStopped.Subscribe(this, &PlayerAnimations::OnAnimatorStopped);
         _player->AnimatorStarted.Subscribe(this, &PlayerAnimations::OnAnimatorStarted);
+        _player->Fell.Subscribe(this, &PlayerAnimations::OnFell);
     }
     if (_attacker) _attacker->Attacked.Subscribe(this, &PlayerAnimations::OnAttacked);
     if (_rocketLauncher) _rocketLauncher->Shooted().Subscribe(this, &PlayerAnimations::OnShooted);
@@ -59,6 +60,7 @@ void PlayerAnimations::OnDisable() {
         _player->Standed.Unsubscribe(this, &PlayerAnimations::OnStanded);
         _player->AnimatorStopped.Unsubscribe(this, &PlayerAnimations::OnAnimatorStopped);
         _player->AnimatorStarted.Unsubscribe(this, &PlayerAnimations::OnAnimatorStarted);
+        _player->Fell.Unsubscribe(this, &PlayerAnimations::OnFell);
     }
     if (_attacker) _attacker->Attacked.Unsubscribe(this, &PlayerAnimations::OnAttacked);
     if (_rocketLauncher) _rocketLauncher->Shooted().Unsubscribe(this, &PlayerAnimations::OnShooted);
@@ -89,6 +91,10 @@ void PlayerAnimations::OnAnimatorStopped() {
 
 void PlayerAnimations::OnAnimatorStarted() {
     if (_animator) _animator->SetEnabled(true);
+}
+
+void PlayerAnimations::OnFell() {
+    if (_animator) _animator->SetTrigger(States::Fall);
 }
 
 void PlayerAnimations::OnShooted() {

@@ -16,7 +16,7 @@ class Weapon;
 
 // Drives the robot's animator from the robot's, the attacker's and the
 // rocket launcher's events: walking, standing, blows, rocket shots, victory,
-// and the tutorials' freeze.
+// a fall and the tutorials' freeze.
 class PlayerAnimations final : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;
@@ -36,6 +36,7 @@ private:
     void OnStanded();
     void OnAnimatorStopped();
     void OnAnimatorStarted();
+    void OnFell();
     void OnAttacked(float speed);
     void OnShooted();
 

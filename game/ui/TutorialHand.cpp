@@ -49,8 +49,12 @@ void TutorialHand::LateUpdate() {
         const float phase = GetEngine().GetTime().TimeSinceStart() / _bobPeriod;
         lift = _bobHeight * 0.5f * (1 + std::sin(2 * std::numbers::pi_v<float> * phase));
     }
+    // A widget's transform plays no part in its layout, so a pose clip's
+    // offset of the hand's own object is free to say how far a tap has come.
+    const Vector3 press = _hand->GetGameObject().GetTransform().LocalPosition();
     const float scale = RectTransform::ScaleOf(_hand->GetGameObject());
-    _hand->SetScreenPosition({rect.Center().x, rect.YMax() + lift * scale});
+    _hand->SetScreenPosition(
+        {rect.Center().x + press.x * scale, rect.YMax() + (lift + press.y) * scale});
 }
 
 }  // namespace lf

@@ -14,7 +14,8 @@ class RectTransform;
 // The garage tutorials' pointing hand. Their animations say, through clip
 // events, which widget the hand points at and whether the open shop is
 // shaded off while the hand points at a button; the hand sits above its
-// target and bobs so that it reads as a tap.
+// target and reads as a tap: lifted by the offset a pose clip gives the
+// hand's own object (canvas units), or by a coded bob.
 class TutorialHand : public Behaviour {
 public:
     void Fields(FieldVisitor& f) override;

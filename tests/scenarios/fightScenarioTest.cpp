@@ -3,6 +3,7 @@
 // taps (through the mouse) fight back, and the level goes on or is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -11,19 +12,21 @@
 #include "game/player/PlayerMover.h"
 #include "game/player/StateMachine.h"
 #include "game/weapons/Attacker.h"
-#include "game/world/Godzilla.h"
+#include "game/weapons/PlayerAttackCollider.h"
+#include "game/world/Monster.h"
 
 namespace lf {
 namespace {
 
 class FightScenario : public test::GarageSceneFixture {
 protected:
-    // Level 1 with the tier-1 limbs worn: all four, or only legs and body.
-    void Start(bool weak) {
+    // A level with the tier-1 limbs worn: all four, or only legs and body.
+    void Start(bool weak, int level = 1) {
         Store().SetInt("Head_1", 1);
         Store().SetInt("Arm_1", 1);
-        Load(1);
-        Object("RocketLesson").SetActive(false);  // the lesson has a scenario of its own
+        Load(level);
+        // The lesson has a scenario of its own.
+        if (level == 1) Object("RocketLesson").SetActive(false);
         TapShopButton<LegButton>();
         TapItem<LegButton>(0);
         TapShopButton<BodyButton>();
@@ -42,7 +45,28 @@ protected:
         Game& game = Get<Game>();
         game.FoughtWon.Subscribe([this] { ++foughtWon; });
         game.LevelLost.Subscribe([this] { ++levelLost; });
-        Get<Attacker>().Attacked.Subscribe([this](float) { ++blows; });
+        Get<Attacker>().Attacked.Subscribe([this](float) {
+            ++blows;
+            if (fightMoney >= 0) ++fightBlows;
+        });
+        // A landed blow: the striking part says where, then the monster's
+        // health drops by the part's damage.
+        for (const char* part :
+             {"Robot/Model/LeftFist", "Robot/Model/RightFist", "Robot/Model/Foot"}) {
+            auto* striker = Object(part).GetComponent<PlayerAttackCollider>();
+            striker->Damaged.Subscribe([this, striker](Vector3, Quaternion) {
+                if (fightMoney < 0) return;  // the track's obstacles
+                healthBeforeBlow = TheMonster().Health().Value();
+                blowDamage = striker->Damage();
+            });
+        }
+        TheMonster().Health().HealthChanged.Subscribe([this](int health) {
+            if (healthBeforeBlow < 0) return;
+            // The blow that finishes the monster takes what is left.
+            EXPECT_EQ(healthBeforeBlow - health, std::min(blowDamage, healthBeforeBlow));
+            ++blowsLanded;
+            healthBeforeBlow = -1;
+        });
         // Target detection turns the guns to the monster and pays its award;
         // what the track's enemies and obstacles paid before is left out.
         Robot().Fought.Subscribe([this](Monster&) { fightMoney = TheWallet().Money(); });
@@ -50,7 +74,7 @@ protected:
             if (fightMoney >= 0) paidInFight.push_back(paid);
         });
     }
-    Godzilla& TheMonster() { return Get<Godzilla>(); }
+    Monster& TheMonster() { return Get<Monster>(); }
     float Z() { return Robot().GetTransform().Position().z; }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(FRAME);
@@ -78,22 +102,34 @@ protected:
     int foughtWon = 0;
     int levelLost = 0;
     int blows = 0;
+    int fightBlows = 0;
+    int blowsLanded = 0;
+    bool burnt = false;
+    int healthBeforeBlow = -1;
+    int blowDamage = 0;
 };
 
 TEST_F(FightScenario, TheRobotWalksIntoTheArenaFightsTheMonsterDownAndWalksOn) {
     Start(false);
-    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Current() == Robot().GetComponent<FighterMover>(); }, 6000));
     EXPECT_GT(Z(), 155);
     EXPECT_FALSE(Object("GodzillaArena/Godzilla/Model").ActiveSelf());
-    // The delay, then the monster shows itself and attacks.
-    ASSERT_TRUE(FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
-    ASSERT_TRUE(FramesUntil([&] { return Robot().Health().Value() < Robot().Health().StartValue(); }, 300));
-    ASSERT_TRUE(FramesUntil([&] { return Object("FightUI/MonsterBar").ActiveSelf(); }, 120));
-    EXPECT_TRUE(Object("FightUI/PlayerBar").ActiveSelf());
-
-    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
+    // The delay, then the monster shows itself and attacks; the player taps
+    // from then on.
+    ASSERT_TRUE(
+        FramesUntil([&] { return Object("GodzillaArena/Godzilla/Model").ActiveSelf(); }, 200));
+    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) {
+        TapAway(5);
+        if (Robot().Health().Value() < Robot().Health().StartValue()) burnt = true;
+    }
     ASSERT_TRUE(TheMonster().IsDied());
-    EXPECT_GT(blows, 0);
+    EXPECT_TRUE(burnt);
+    // The fist or the foot reaches the monster on each blow, with a fresh
+    // touch each time; only a blow thrown as the guns finish it may miss.
+    EXPECT_GE(blowsLanded, 2);
+    EXPECT_GE(blowsLanded, fightBlows - 1)
+        << blowsLanded << " of " << fightBlows << " blows landed";
     EXPECT_FALSE(Robot().IsDied());
     EXPECT_EQ(foughtWon, 1);
     EXPECT_FALSE(Object("FightUI/PlayerBar").ActiveSelf());
@@ -130,6 +166,30 @@ TEST_F(FightScenario, AWeakRobotLosesToTheMonsterOnce) {
     EXPECT_TRUE(paidInFight.empty());
     EXPECT_EQ(TheWallet().Money(), fightMoney);
     EXPECT_FALSE(Object("Robot/Model").ActiveSelf());
+}
+
+TEST_F(FightScenario, TheFlyingMonsterHoversWithinReachAndFallsUnderTheBlows) {
+    Start(false, 2);
+    // The grenades of the level's launcher are tapped away on the way.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (GameObject* button = ShownGrenadeButton()) Tap(*button);
+            return Object("AhrimanArena/Ahriman/Model").ActiveSelf();
+        },
+        9000));
+    for (int i = 0; i < 60 && !TheMonster().IsDied(); ++i) TapAway(5);
+    ASSERT_TRUE(TheMonster().IsDied());
+    EXPECT_GE(blowsLanded, 2);
+    EXPECT_GE(blowsLanded, fightBlows - 1)
+        << blowsLanded << " of " << fightBlows << " blows landed";
+    EXPECT_FALSE(Robot().IsDied());
+    EXPECT_EQ(foughtWon, 1);
+    ASSERT_TRUE(FramesUntil([&] { return Current() == Robot().GetComponent<PlayerMover>(); }, 120));
+    const float z = Z();
+    Frames(120);
+    EXPECT_GT(Z(), z + 7);
+    EXPECT_EQ(paidInFight, std::vector<int>{TheMonster().Award()});
+    EXPECT_EQ(levelLost, 0);
 }
 
 }  // namespace

@@ -40,11 +40,20 @@ std::optional<LayoutFile> LayoutFile::Parse(const std::string& text, std::string
             return Color{c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
                          c.at(3).get<float>()};
         };
-        for (const auto& w : j.at("widgets"))
-            out.widgets.push_back({w.at("path").get<std::string>(), w.at("kind").get<std::string>(),
-                                   rect(w.at("rect")), color(w.at("color")),
-                                   w.value("clickable", false), w.value("text", ""),
-                                   w.value("sprite", ""), w.value("fill", 1.0f)});
+        for (const auto& w : j.at("widgets")) {
+            LayoutWidget lw;
+            lw.path = w.at("path").get<std::string>();
+            lw.kind = w.at("kind").get<std::string>();
+            lw.rect = rect(w.at("rect"));
+            lw.color = color(w.at("color"));
+            lw.clickable = w.value("clickable", false);
+            lw.text = w.value("text", "");
+            lw.sprite = w.value("sprite", "");
+            lw.fill = w.value("fill", 1.0f);
+            if (w.contains("ink")) lw.ink = rect(w.at("ink"));
+            lw.icon = w.value("icon", false);
+            out.widgets.push_back(std::move(lw));
+        }
         for (const auto& r : j.at("renderers"))
             out.renderers.push_back(
                 {r.at("path").get<std::string>(), r.at("shape").get<std::string>(),

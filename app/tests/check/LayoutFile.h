@@ -21,6 +21,8 @@ struct LayoutWidget {
     std::string text;
     std::string sprite;
     float fill = 1;
+    Rect ink;           // texts: where the glyphs landed
+    bool icon = false;  // images: shown as a rendered picture
 
     // The path is the name or ends in "/name".
     bool Named(const std::string& name) const;

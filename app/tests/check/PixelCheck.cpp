@@ -127,6 +127,58 @@ std::string PixelCheck::Widget(const std::string& name) const {
     return {};
 }
 
+std::string PixelCheck::Caption(const std::string& name) const {
+    const LayoutWidget* w = _layout.Find(name);
+    if (!w || w->kind != "Text") return name + ": no such text in the layout";
+    const Rect& ink = w->ink;
+    if (ink.width < 2 || ink.height < 2) return name + ": drew no glyphs";
+    for (const LayoutWidget* later = w + 1;
+         later != _layout.widgets.data() + _layout.widgets.size(); ++later) {
+        if (later->color.a <= 0.05f || later->kind == "Text") continue;
+        const bool apart =
+            later->rect.x >= ink.x + ink.width || ink.x >= later->rect.x + later->rect.width ||
+            later->rect.y >= ink.y + ink.height || ink.y >= later->rect.y + later->rect.height;
+        if (!apart) return name + ": covered by " + later->path;
+    }
+    int inside = 0, showing = 0;
+    for (int y = static_cast<int>(ink.y); y < static_cast<int>(ink.y + ink.height); ++y)
+        for (int x = static_cast<int>(ink.x); x < static_cast<int>(ink.x + ink.width); ++x) {
+            if (x < 0 || y < 0 || x >= _image.width || y >= _image.height) continue;
+            ++inside;
+            if (BlendFits(_image.At(x, y), w->color, 1)) ++showing;
+        }
+    // Glyph strokes fill a small part of their box; a lock over them leaves none.
+    if (inside == 0 || showing * 25 < inside)
+        return name + ": its colour shows at only " + std::to_string(showing) + " of " +
+               std::to_string(inside) + " pixels where its glyphs are";
+    return {};
+}
+
+std::string PixelCheck::Icons(const std::string& name) const {
+    int found = 0;
+    for (const LayoutWidget& w : _layout.widgets) {
+        if (!w.Named(name) || w.kind != "Image") continue;
+        ++found;
+        if (!w.icon) return w.path + ": shows no picture";
+        int tried = 0, differs = 0;
+        for (int i = 1; i < 12; ++i)
+            for (int j = 1; j < 12; ++j) {
+                const int x =
+                    static_cast<int>(w.rect.x + w.rect.width * static_cast<float>(i) / 12);
+                const int y =
+                    static_cast<int>(w.rect.y + w.rect.height * static_cast<float>(j) / 12);
+                if (x < 0 || y < 0 || x >= _image.width || y >= _image.height) continue;
+                ++tried;
+                if (!BlendFits(_image.At(x, y), w.color, 1)) ++differs;
+            }
+        // The plate alone would match everywhere; a drawn limb covers a good part of it.
+        if (tried == 0 || differs * 8 < tried)
+            return w.path + ": only " + std::to_string(differs) + " of " + std::to_string(tried) +
+                   " samples differ from its plate";
+    }
+    return found ? std::string() : name + ": no such image in the layout";
+}
+
 std::string PixelCheck::Renderer(const LayoutRenderer& r) const {
     if (!r.onScreen) return r.path + ": not on screen";
     const int cx = static_cast<int>(r.center.x), cy = static_cast<int>(r.center.y);

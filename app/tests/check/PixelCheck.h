@@ -17,6 +17,11 @@ public:
     // rect, the pixel shows whichever solid widget is topmost there (the widget itself
     // or, say, the lock panel over it), blended over anything at its alpha.
     std::string Widget(const std::string& name) const;
+    // Empty when the text's glyphs show: nothing drawn after it covers where they
+    // landed, and there its own colour shows (a lock beside a caption, not over it).
+    std::string Caption(const std::string& name) const;
+    // Empty when every image of that name shows a rendered picture over its plate.
+    std::string Icons(const std::string& name) const;
     // Empty when the renderer's colour, lit, shows near its projected centre.
     std::string Renderer(const LayoutRenderer& renderer) const;
     // Empty when some renderer under the object path shows (a worn limb and its parts).

@@ -28,6 +28,9 @@ int Usage() {
         "       limbforge_app_check renderers SHOT.png LAYOUT.json OBJECT_PATH...\n"
         "       limbforge_app_check shadow SHOT.png LAYOUT.json CASTER_PATH FLOOR_PATH\n"
         "       limbforge_app_check fog SHOT.png LAYOUT.json NEAR_PATH FAR_PATH\n"
+        "       limbforge_app_check captions SHOT.png LAYOUT.json TEXT...\n"
+        "       limbforge_app_check icons SHOT.png LAYOUT.json IMAGE...\n"
+        "       limbforge_app_check text LAYOUT.json TEXT EXPECTED\n"
         "       limbforge_app_check log LAYOUT.json TEXT\n"
         "       limbforge_app_check dump DUMP.json OBJECT_PATH COMPONENT MIN_Z\n",
         stderr);
@@ -78,7 +81,8 @@ int main(int argc, char** argv) {
             return Fail(a[1] + ": " + a[2] + " is " + std::to_string(value) + ", expected " + a[3]);
         return 0;
     }
-    if ((cmd == "widgets" || cmd == "renderers") && a.size() >= 4) {
+    if ((cmd == "widgets" || cmd == "renderers" || cmd == "captions" || cmd == "icons") &&
+        a.size() >= 4) {
         lf::PngImage image;
         std::optional<lf::check::LayoutFile> layout;
         std::string error;
@@ -89,6 +93,10 @@ int main(int argc, char** argv) {
             std::string why;
             if (cmd == "widgets") {
                 why = check.Widget(a[i]);
+            } else if (cmd == "captions") {
+                why = check.Caption(a[i]);
+            } else if (cmd == "icons") {
+                why = check.Icons(a[i]);
             } else {
                 // A part missing from the picture fails like one drawn wrong.
                 bool none = false;
@@ -120,6 +128,16 @@ int main(int argc, char** argv) {
             if (cmd == "absent" && w) return Fail(a[i] + ": drawn, as " + w->path);
             if (cmd == "present" && !w) return Fail(a[i] + ": not drawn");
         }
+        return 0;
+    }
+    if (cmd == "text" && a.size() == 4) {
+        std::string error;
+        const auto layout = lf::check::LayoutFile::Load(a[1], error);
+        if (!layout) return Fail(error);
+        const auto* w = layout->Find(a[2]);
+        if (!w) return Fail(a[2] + ": not drawn");
+        if (w->text != a[3])
+            return Fail(a[2] + ": shows \"" + w->text + "\", expected \"" + a[3] + "\"");
         return 0;
     }
     if (cmd == "log" && a.size() == 3) {

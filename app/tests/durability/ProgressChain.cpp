@@ -66,7 +66,9 @@ std::optional<int> ProgressChain::Place(const Snapshot& before, const Snapshot& 
 
 std::string ProgressChain::Difference(const Snapshot& before, const Snapshot& found,
                                       int confirmed) const {
-    const Snapshot& expected = State(Judged(before), confirmed);
+    // State may hand back its start: keep that alive past this line.
+    const Snapshot judged = Judged(before);
+    const Snapshot& expected = State(judged, confirmed);
     constexpr int SHOWN = 6;
     std::string text;
     int differing = 0;

@@ -164,8 +164,8 @@ TEST_F(AnimatorTest, BlendInfoFollowsTheTransition) {
 TEST_F(AnimatorTest, ExitTimeOnALoopWaitsForTheNextPassOfThatPoint) {
     AnimatorController c;
     c.AddParameter({"Wave", AnimatorParameterKind::Trigger, false});
-    c.AddState({"Idle", 1, true, {}});
-    c.AddState({"Wave", 1, false, {}});
+    c.AddState({"Idle", 1, true, {}, {}, 0});
+    c.AddState({"Wave", 1, false, {}, {}, 0});
     c.AddTransition({"Idle", "Wave", {{"Wave", true}}, 0.9f, 0, false});
     ASSERT_EQ(c.Check(), "");
     Animator& a = Make("Robot", &c);
@@ -201,7 +201,8 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPassAtTheirTime) {
     };
     for (const auto& c : cases) {
         AnimatorController controller;
-        controller.AddState({"Clip", c.length, c.loop, {{c.eventTime, "Step", 0, "", false}}});
+        controller.AddState(
+            {"Clip", c.length, c.loop, {{c.eventTime, "Step", 0, "", false}}, {}, 0});
         ASSERT_EQ(controller.Check(), "");
         journal.clear();
         Animator& a = Make("Robot", &controller);
@@ -233,7 +234,7 @@ TEST_F(AnimatorTest, ClipEventsPassTheArgumentTheOperationTakes) {
 
 TEST_F(AnimatorTest, DisabledAnimatorFreezesAndFiresNothing) {
     AnimatorController c;
-    c.AddState({"Clip", 1, true, {{0.5f, "Step", 0, "", false}}});
+    c.AddState({"Clip", 1, true, {{0.5f, "Step", 0, "", false}}, {}, 0});
     Animator& a = Make("Robot", &c);
     engine.Tick(0.3f);
     a.SetEnabled(false);
@@ -254,7 +255,7 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesAndFiresNothing) {
 
 TEST_F(AnimatorTest, AHandlerThatDisablesTheAnimatorStopsTheRestOfThePass) {
     AnimatorController c;
-    c.AddState({"Clip", 0.1f, true, {{0.05f, "Freeze", 0, "", false}}});
+    c.AddState({"Clip", 0.1f, true, {{0.05f, "Freeze", 0, "", false}}, {}, 0});
     Make("Robot", &c);
     engine.Tick(0.3f);  // would pass the event three times
     EXPECT_EQ(journal, (std::vector<std::string>{"Robot.Freeze"}));
@@ -263,8 +264,8 @@ TEST_F(AnimatorTest, AHandlerThatDisablesTheAnimatorStopsTheRestOfThePass) {
 TEST_F(AnimatorTest, AdvancesAfterUpdateBeforeLateUpdateInCreationOrder) {
     AnimatorController c;
     c.AddParameter({"Go", AnimatorParameterKind::Trigger, false});
-    c.AddState({"Wait", 1, true, {{0, "Step", 0, "", false}}});
-    c.AddState({"Gone", 1, true, {}});
+    c.AddState({"Wait", 1, true, {{0, "Step", 0, "", false}}, {}, 0});
+    c.AddState({"Gone", 1, true, {}, {}, 0});
     c.AddTransition({"AnyState", "Gone", {{"Go", true}}, -1, 0, false});
     Animator& first = Make("First", &c);
     Make("Second", &c);

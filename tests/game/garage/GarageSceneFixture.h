@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CountUp.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/garage/ArmButton.h"
@@ -65,6 +66,11 @@ protected:
         auto scene = engine.Get<SceneManager>().LoadNow(buildIndex);
         ASSERT_TRUE(scene) << scene.Error();
         engine.Tick(FRAME);
+    }
+
+    // Runs frames until the read-outs have counted to their values.
+    void Settle() {
+        for (float t = 0; t <= CountUp::DURATION; t += FRAME) engine.Tick(FRAME);
     }
 
     template <class T>

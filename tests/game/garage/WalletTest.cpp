@@ -14,8 +14,12 @@ namespace {
 
 class WalletTest : public test::GarageSceneFixture {
 protected:
-    std::string Shown(const std::string& path) {
+    std::string Now(const std::string& path) {
         return Object(path).GetComponent<Text>()->GetText();
+    }
+    std::string Shown(const std::string& path) {
+        Settle();
+        return Now(path);
     }
 };
 
@@ -30,6 +34,28 @@ TEST_F(WalletTest, ANewPlayerHasNothingAndTheFirstAwardIsStoredAtOnce) {
     EXPECT_EQ(Store().GetInt("Balance", 0), 30);
     EXPECT_EQ(changes, (std::vector<int>{25, 30}));
     EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "30");
+}
+
+// The read-outs count to a new value over a few frames rather than jump, and
+// land on it exactly; a purchase counts the balance down the same way.
+TEST_F(WalletTest, TheBalanceCountsToEachNewValue) {
+    Store().SetInt("Balance", 100);
+    Load();
+    EXPECT_EQ(Now("GarageCanvas/Wallet/Money"), "100") << "the stored balance shows at once";
+    Robot().AddMoney(900);
+    EXPECT_EQ(Now("GarageCanvas/Wallet/Money"), "100");
+    for (int i = 0; i < 5; ++i) engine.Tick(FRAME);
+    const int midway = std::stoi(Now("GarageCanvas/Wallet/Money"));
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 1000);
+    EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "1000");
+    const Limb* arm = Object("Robot/Model/Arm_2").GetComponent<PlayerLimb>()->Limb();
+    TheWallet().BuyLimb(*arm, 400);
+    engine.Tick(FRAME);
+    const int falling = std::stoi(Now("GarageCanvas/Wallet/Money"));
+    EXPECT_LT(falling, 1000);
+    EXPECT_GT(falling, 600);
+    EXPECT_EQ(Shown("GarageCanvas/Wallet/Money"), "600");
 }
 
 TEST_F(WalletTest, BoughtNamesTheAssetAndTheShopType) {

@@ -15,6 +15,7 @@ protected:
         return *Object("GarageCanvas/WeaponItems/" + name).GetComponent<WeaponView>();
     }
     std::string Attack() {
+        Settle();
         return Object("GarageCanvas/Stats/Attack/Value").GetComponent<Text>()->GetText();
     }
 };

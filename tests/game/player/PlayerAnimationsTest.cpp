@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -54,7 +55,10 @@ protected:
         std::ifstream in("content/assets/animators/robot.json");
         std::stringstream text;
         text << in.rdbuf();
-        content.Write("assets/animators/robot.json", text.str());
+        // The states and transitions are what counts here; this robot has no
+        // parts for the pose clips to move.
+        const std::regex clip(R"(,\s*"clip":\s*\{"asset":\s*"[^"]*"\})");
+        content.Write("assets/animators/robot.json", std::regex_replace(text.str(), clip, ""));
     }
     void OpenRobot(bool withArms) {
         if (withArms) Store().SetInt(RobotBuilder::ARM_ID, 0);
@@ -102,6 +106,18 @@ TEST_F(PlayerAnimationsTest, TheRobotsEventsLeadItFromIdleToWalkStandAndVictory)
     Ticks(300);
     EXPECT_EQ(State(), "Win");
     EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(PlayerAnimationsTest, AFallPlaysTheFallFromWalkingOrStanding) {
+    OpenRobot(false);
+    player->StartLevel();
+    Ticks(1);
+    player->Fall();
+    Ticks(1);
+    EXPECT_EQ(State(), "Fall");
+    Ticks(120);  // the pose holds its end while the robot drops
+    EXPECT_EQ(State(), "Fall");
+    EXPECT_FALSE(animator->IsTriggerSet(States::Fall));
 }
 
 TEST_F(PlayerAnimationsTest, ARepeatedEventLeavesNoStaleTriggerBehind) {

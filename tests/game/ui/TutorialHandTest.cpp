@@ -50,6 +50,19 @@ TEST_F(TutorialHandTest, TheHandStandsOnTheTargetsTopEdgeAndBobsAboveIt) {
     EXPECT_GT(highest - lowest, bob * 0.5f);
 }
 
+TEST_F(TutorialHandTest, APoseClipsOffsetOfTheHandMovesItOnTopOfTheBob) {
+    Hand().PointAt(0);
+    const Rect target = RectTransform::ScreenRectOf(Object("Canvas/Target"));
+    const float scale = RectTransform::ScaleOf(Object("Canvas/Hand"));
+    // The pointing clip offsets the hand's own transform, in canvas units.
+    Object("Canvas/Hand").GetTransform().SetLocalPosition({4, 20, 0});
+    Frames(1);
+    const Vector2 tip = Object("Canvas/Hand").GetComponent<RectTransform>()->ScreenPosition();
+    EXPECT_NEAR(tip.x, target.Center().x + 4 * scale, 0.01f);
+    EXPECT_GE(tip.y, target.YMax() + 20 * scale - 0.01f);
+    EXPECT_LE(tip.y, target.YMax() + (20 + 20) * scale + 0.01f);  // the bob is 20 high
+}
+
 TEST_F(TutorialHandTest, ATargetOutsideTheListHidesTheHand) {
     Hand().PointAt(0);
     Hand().PointAt(1);
