@@ -325,6 +325,29 @@ void SceneRenderer::SetLightUniforms(const ShaderProgram& p, const SceneFrame& f
     glUniform1i(p.Uniform("uShadowMap"), SHADOW_UNIT);
 }
 
+// Only what can land in the sun's map: the driver need not shade the rest of the level.
+void SceneRenderer::CollectCasters(const SceneFrame& f) {
+    const Matrix4& m = f.shadow.viewProjection;
+    Vector3 scale;  // NDC units per metre along each of the map's axes
+    for (int row = 0; row < 3; ++row)
+        scale[row] = Vector3{m.At(row, 0), m.At(row, 1), m.At(row, 2)}.Magnitude();
+    for (std::size_t i = 0; i < MESH_SHAPES; ++i) {
+        _casters[i].clear();
+        for (const MeshInstance& instance : f.opaque[i]) {
+            const float* w = instance.model;
+            // Half the unit cube's diagonal, scaled: a sphere round the whole shape.
+            const float reach = 0.5f * (Vector3{w[0], w[1], w[2]}.Magnitude() +
+                                        Vector3{w[4], w[5], w[6]}.Magnitude() +
+                                        Vector3{w[8], w[9], w[10]}.Magnitude());
+            const Vector3 p = m.MultiplyPoint3x4({w[12], w[13], w[14]});
+            if (std::fabs(p.x) > 1 + reach * scale.x || std::fabs(p.y) > 1 + reach * scale.y ||
+                std::fabs(p.z) > 1 + reach * scale.z)
+                continue;
+            _casters[i].push_back(instance);
+        }
+    }
+}
+
 void SceneRenderer::DrawShadowMap(const SceneFrame& f) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -336,7 +359,9 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& f) {
     glPolygonOffset(1.5f, 2.0f);
     _depth->Use();
     glUniformMatrix4fv(_depth->Uniform("uViewProj"), 1, GL_FALSE, f.shadow.viewProjection.m);
-    DrawOpaque(f);
+    CollectCasters(f);
+    for (std::size_t i = 0; i < MESH_SHAPES; ++i)
+        _meshes[i]->Draw(_casters[i].data(), _casters[i].size());
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }

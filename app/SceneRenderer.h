@@ -61,6 +61,7 @@ public:
 private:
     // The sun, its shadow box and the settings, into the collected frame.
     void Light(const LightSettings& light, SceneFrame& frame);
+    void CollectCasters(const SceneFrame& frame);
     void DrawShadowMap(const SceneFrame& frame);
     void DrawOpaque(const SceneFrame& frame);
     void SetLightUniforms(const ShaderProgram& program, const SceneFrame& frame,
@@ -73,6 +74,7 @@ private:
     std::array<std::unique_ptr<GpuMesh>, MESH_SHAPES> _meshes;
     std::unique_ptr<GpuMesh> _quad, _disc;
     std::unique_ptr<ShadowMap> _shadowMap;
+    std::array<std::vector<MeshInstance>, MESH_SHAPES> _casters;  // this frame's, in the map
     unsigned _emptyVao = 0;
     double _shadowSeconds = 0;
 };
