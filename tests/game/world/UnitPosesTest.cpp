@@ -21,7 +21,7 @@ class ShippedContent : public testing::Test {
 protected:
     ShippedContent() { test::ProvideTestServices(engine); }
 
-    std::string LogText() const {
+    std::string LogText() {
         std::string text;
         for (const auto& line : engine.GetLog().Lines()) text += line + "\n";
         return text;
