@@ -46,6 +46,12 @@ Routine Fight::StartFight(Ref<Player> player, float delayTime) {
     player->PrepearedForFight(*_targetPlayerPosition, *_monster);
     co_await WaitSeconds(delayTime);
     if (!player || !_monster) co_return;
+    // Shot down while it hid or during the delay: there is nobody to fight,
+    // and a fight begun now would hold the robot in the arena for good.
+    if (_monster->IsDied()) {
+        if (!_won) WalkOn();
+        co_return;
+    }
     _monster->Fight(*player);
     player->Fight(*_monster);
     player->Died.Subscribe(this, &Fight::OnPlayerDied);
@@ -57,7 +63,12 @@ void Fight::OnPlayerDied(IDamageable& damageable) {
 }
 
 void Fight::OnMonsterDisabled() {
-    if (!_player || _player->IsDied()) return;
+    if (_player) WalkOn();
+}
+
+void Fight::WalkOn() {
+    if (_player->IsDied()) return;
+    _won = true;
     _player->StartMove();
     if (_game) _game->WinInBattle();
 }

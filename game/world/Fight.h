@@ -29,6 +29,8 @@ private:
     Routine StartFight(Ref<Player> player, float delayTime);
     void OnPlayerDied(IDamageable& damageable);
     void OnMonsterDisabled();
+    // The battle is won: the robot walks on.
+    void WalkOn();
 
     Ref<Monster> _monster;
     Ref<Game> _game;
@@ -36,6 +38,7 @@ private:
     float _delayTime = 0;
     bool _isFlyMonster = false;
     Ref<Player> _player;
+    bool _won = false;
 };
 
 }  // namespace lf

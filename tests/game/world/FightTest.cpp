@@ -46,6 +46,13 @@ protected:
         return std::find(calls.begin(), calls.end(), what) != calls.end();
     }
 
+    void ExpectWalkedOnWithoutAFight() {
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "FoughtWon"), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Moved"), 1);
+        EXPECT_FALSE(Contains("Robot.Fought"));
+        EXPECT_FALSE(Contains("Monster.Fight"));
+    }
+
     std::vector<std::string> calls;
 };
 
@@ -71,6 +78,23 @@ TEST_F(FightTest, TheMonstersDeathSendsTheRobotOnAndWinsTheBattleOnce) {
     Ticks(120);
     EXPECT_EQ(calls, (std::vector<std::string>{"Moved", "FoughtWon"}));
     EXPECT_FALSE(Object("Godzilla").ActiveSelf());
+}
+
+// Guns and stray rockets can bring the hidden monster down before its
+// fight: the robot must not wait for it in the arena.
+TEST_F(FightTest, AMonsterShotDownBeforeTheRobotEntersSendsItOnOnce) {
+    monster->TakeDamage(1000);
+    Enter();
+    Ticks(240);
+    ExpectWalkedOnWithoutAFight();
+}
+
+TEST_F(FightTest, AMonsterShotDownDuringTheDelaySendsTheRobotOnOnce) {
+    Enter();
+    Ticks(30);
+    monster->TakeDamage(1000);
+    Ticks(240);
+    ExpectWalkedOnWithoutAFight();
 }
 
 TEST_F(FightTest, TheRobotDyingInTheFightMakesTheMonsterWinOnceAndLosesTheLevelOnce) {
