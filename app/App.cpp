@@ -96,7 +96,9 @@ void App::Say(const std::string& line) { _engine->GetLog().Write(line); }
 bool App::StartEngine(int width, int height, std::string& error) {
     EngineOptions eo;
     eo.contentRoot = FindContentRoot(_options.contentRoot, _exePath);
-    eo.seed = static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
+    // A counted run steps fixed frames; a fixed seed makes it replay the same
+    // game, so its screenshots and checks repeat exactly.
+    eo.seed = _options.frames > 0 ? 1u : static_cast<std::uint32_t>(SDL_GetPerformanceCounter());
     eo.echoLog = true;
     _engine = std::make_unique<Engine>(eo);
     Engine& engine = *_engine;
@@ -316,7 +318,7 @@ int App::RunWindowed() {
             scene.Submit(width, height);
             imgui.Submit();
             const double t3 = FrameStats::ThreadSeconds();
-            _stats.Add(t1 - t0, t2 - t1, t3 - t2);
+            _stats.Add(t1 - t0, t2 - t1, t3 - t2, scene.ShadowPassSeconds());
             if (_options.stats && !fixedStep && _stats.Count() % 300 == 0)
                 std::printf("limbforge: %s\n", _stats.Summary(_stats.Count() - 300).c_str());
 

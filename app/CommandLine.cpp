@@ -85,7 +85,7 @@ std::string CommandLine::Usage() {
            "  --save PATH          progress file (default: $XDG_DATA_HOME/limbforge/progress.db)\n"
            "  --scene N            open build index N instead of the boot scene\n"
            "  --headless           no window; frames of a fixed 1/60 s (needs --frames)\n"
-           "  --frames N           run N frames, then quit\n"
+           "  --frames N           run N fixed 1/60 s frames with a fixed seed, then quit\n"
            "  --draw-from N        tick the frames before frame N without drawing them\n"
            "  --screenshot F.png   draw offscreen and write the last frame (needs --frames)\n"
            "  --script FILE        scripted input: 'FRAME click X Y', 'FRAME click WIDGET',\n"

@@ -6,6 +6,7 @@
 #include "app/RenderTarget.h"
 #include "app/SceneCollector.h"
 #include "app/SceneRenderer.h"
+#include "app/SunBearing.h"
 #include "app/WidgetRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,7 @@ void Frame(SceneFrame& frame, Vector3 min, Vector3 max) {
     frame.view = Matrix4::View(frame.cameraPosition, frame.cameraRotation);
     frame.viewProjection = frame.projection * frame.view;
     frame.background = BACKGROUND;
+    frame.toSun = SunBearing().Follow(frame.cameraRotation, frame.light);
     frame.hasCamera = true;
 }
 

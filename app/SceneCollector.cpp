@@ -148,7 +148,8 @@ SceneCollector::Bounds SceneCollector::Visit(const GameObject& object, const Mat
                 }
                 std::memcpy(m.model, model.m, sizeof m.model);
                 Put(m.color, q.color);
-                frame.particles.push_back(m);
+                (p->Blend() == ParticleBlend::Lit ? frame.litParticles : frame.particles)
+                    .push_back(m);
             }
         }
     }

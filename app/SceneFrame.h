@@ -5,6 +5,8 @@
 
 #include "app/Matrix4.h"
 #include "app/PrimitiveMesh.h"
+#include "app/ShadowFit.h"
+#include "engine/graphics/LightSettings.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -39,16 +41,23 @@ struct SceneFrame {
     float farPlane = 1000;
     bool hasCamera = false;
 
+    LightSettings light;
+    Vector3 toSun{0, 1, 0};
+    bool shadows = false;  // the sun casts shadows through `shadow` this frame
+    ShadowFit shadow;
+
     std::array<std::vector<MeshInstance>, MESH_SHAPES> opaque;
     std::vector<TransparentInstance> transparent;  // back to front
     std::vector<MeshInstance> blobs;               // flat discs under things, on the ground
-    std::vector<MeshInstance> particles;           // camera-facing quads
+    std::vector<MeshInstance> particles;           // camera-facing quads that glow
+    std::vector<MeshInstance> litParticles;        // camera-facing quads lit like dust
 
     void Clear() {
         for (auto& list : opaque) list.clear();
         transparent.clear();
         blobs.clear();
         particles.clear();
+        litParticles.clear();
     }
 };
 

@@ -109,5 +109,56 @@ TEST_F(AppPixelCheckLayout, RenderersUnderAPathNeedOnePartShowing) {
     EXPECT_TRUE(none);
 }
 
+// A robot standing on a grey floor, seen from behind.
+class AppPixelCheckShadow : public ::testing::Test {
+protected:
+    AppPixelCheckShadow() : image(Canvas(200, 200, {153, 153, 153})) {
+        layout.width = layout.height = 200;
+        layout.renderers.push_back(
+            {"Floor", "Box", {0, 100, 200, 100}, {100, 150}, {0.6f, 0.6f, 0.6f, 1}, false});
+        layout.renderers.push_back(
+            {"Robot/Body", "Box", {80, 60, 40, 80}, {100, 100}, {0.3f, 0.48f, 0.68f, 1}, true});
+        Fill(image, {80, 60, 40, 80}, {77, 122, 173});
+    }
+    PngImage image;
+    LayoutFile layout;
+};
+
+TEST_F(AppPixelCheckShadow, ADarkerPatchOfFloorByTheFeetIsAShadow) {
+    Fill(image, {110, 120, 40, 25}, {90, 90, 90});
+    EXPECT_EQ(PixelCheck(image, layout).ShadowUnder("Robot", "Floor"), "");
+}
+
+TEST_F(AppPixelCheckShadow, EvenlyLitFloorHasNoShadow) {
+    const std::string why = PixelCheck(image, layout).ShadowUnder("Robot", "Floor");
+    EXPECT_NE(why.find("Robot: no shadow under it on Floor"), std::string::npos) << why;
+}
+
+TEST_F(AppPixelCheckShadow, AShadowFarFromTheFeetIsNotTheirs) {
+    Fill(image, {0, 10, 40, 25}, {90, 90, 90});
+    EXPECT_NE(PixelCheck(image, layout).ShadowUnder("Robot", "Floor"), "");
+}
+
+TEST_F(AppPixelCheckShadow, SomethingDarkOfAnotherColourIsNoShadow) {
+    Fill(image, {110, 120, 40, 25}, {20, 90, 20});
+    EXPECT_NE(PixelCheck(image, layout).ShadowUnder("Robot", "Floor"), "");
+}
+
+TEST_F(AppPixelCheckShadow, FarPostsFadeIntoTheSkyAboveThem) {
+    Fill(image, {0, 0, 200, 60}, {210, 230, 250});  // sky
+    layout.renderers.push_back(
+        {"NearPost", "Box", {10, 110, 20, 40}, {20, 130}, {0.75f, 0.3f, 0.3f, 1}, true});
+    layout.renderers.push_back(
+        {"FarPost", "Box", {150, 62, 10, 10}, {155, 67}, {0.75f, 0.3f, 0.3f, 1}, true});
+    Fill(image, {10, 110, 20, 40}, {190, 77, 77});
+    Fill(image, {150, 62, 10, 10}, {190, 77, 77});
+    PixelCheck check(image, layout);
+    EXPECT_NE(check.FogBetween("NearPost", "FarPost"), "") << "no fog: both alike";
+    Fill(image, {150, 62, 10, 10}, {205, 200, 215});
+    EXPECT_EQ(check.FogBetween("NearPost", "FarPost"), "");
+    EXPECT_NE(check.FogBetween("FarPost", "NearPost"), "") << "the near one is the clear one";
+    EXPECT_EQ(check.FogBetween("NearPost", "Missing"), "Missing: not on screen");
+}
+
 }  // namespace
 }  // namespace lf::check

@@ -42,6 +42,7 @@ void ParticleEffect::Fields(FieldVisitor& f) {
     f("spread", _spread, Range(0, 180));
     f("gravity", _gravity);
     f("seed", _seed);
+    f("blend", _blend);
 }
 
 void ParticleEffect::Operations(OperationList<ParticleEffect>& ops) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/graphics/ParticleBlend.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -18,11 +19,12 @@ namespace lf {
 // by `gravity`, for `lifetime` seconds. Particles are not stored: the list
 // is worked out from the seed and the time played, so it is the same on
 // every run. A copy with `destroyOnFinish` removes its object once it has
-// stopped and its last particle has died.
+// stopped and its last particle has died. `blend` says whether the quads glow
+// (Additive, the default) or are lit like dust (Lit).
 //
 // Authored fields: "duration", "looping", "playOnAwake", "destroyOnFinish",
 // "count", "lifetime", "speed", "size", "color", "fadeOut", "spread",
-// "gravity", "seed".
+// "gravity", "seed", "blend".
 class ParticleEffect final : public Behaviour {
 public:
     struct Particle {
@@ -58,6 +60,8 @@ public:
     float Speed() const { return _speed; }
     float Size() const { return _size; }
     const Color& GetColor() const { return _color; }
+    ParticleBlend Blend() const { return _blend; }
+    void SetBlend(ParticleBlend blend) { _blend = blend; }
     // Seconds since the last Play.
     float PlayTime() const { return _time; }
 
@@ -89,6 +93,7 @@ private:
     float _spread = 180;
     float _gravity = 0;
     int _seed = 0;
+    ParticleBlend _blend = ParticleBlend::Additive;
 
     bool _playing = false;
     bool _everPlayed = false;

@@ -20,6 +20,19 @@ bool FillsRect(const LayoutWidget& w) {
     return w.sprite.empty() || w.sprite == "rounded" || w.sprite == "rect" || w.sprite == "panel";
 }
 
+bool IsUnder(const std::string& path, const std::string& prefix) {
+    return path.compare(0, prefix.size(), prefix) == 0 &&
+           (path.size() == prefix.size() || path[prefix.size()] == '/');
+}
+
+float Luminance(PngImage::Pixel p) { return 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b; }
+
+float Distance(PngImage::Pixel a, PngImage::Pixel b) {
+    const float dr = static_cast<float>(a.r - b.r), dg = static_cast<float>(a.g - b.g),
+                db = static_cast<float>(a.b - b.b);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
 std::string Describe(PngImage::Pixel p) {
     char s[48];
     std::snprintf(s, sizeof s, "(%d, %d, %d)", p.r, p.g, p.b);
@@ -181,8 +194,7 @@ std::string PixelCheck::RenderersUnder(const std::string& prefix, bool& none) co
     none = true;
     std::string first;
     for (const LayoutRenderer& r : _layout.renderers) {
-        if (r.path.compare(0, prefix.size(), prefix) != 0) continue;
-        if (r.path.size() > prefix.size() && r.path[prefix.size()] != '/') continue;
+        if (!IsUnder(r.path, prefix)) continue;
         none = false;
         // A part hidden under a widget proves nothing either way.
         bool covered = false;
@@ -196,6 +208,78 @@ std::string PixelCheck::RenderersUnder(const std::string& prefix, bool& none) co
     if (none) return prefix + ": no mesh renderer drawn under it";
     return prefix + ": none of its parts shows" +
            (first.empty() ? " (all under widgets)" : ": " + first);
+}
+
+const LayoutRenderer* PixelCheck::FindRenderer(const std::string& path) const {
+    for (const LayoutRenderer& r : _layout.renderers)
+        if (r.path == path) return &r;
+    return nullptr;
+}
+
+bool PixelCheck::UnderWidget(Vector2 p) const {
+    for (const LayoutWidget& w : _layout.widgets)
+        if (w.color.a > 0.05f && Inside(w.rect, p)) return true;
+    return false;
+}
+
+std::string PixelCheck::ShadowUnder(const std::string& caster, const std::string& floor) const {
+    const LayoutRenderer* ground = FindRenderer(floor);
+    if (!ground) return floor + ": no such renderer drawn";
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const LayoutRenderer& r : _layout.renderers) {
+        if (!r.onScreen || !IsUnder(r.path, caster)) continue;
+        x0 = std::min(x0, r.rect.x);
+        y0 = std::min(y0, r.rect.y);
+        x1 = std::max(x1, r.rect.x + r.rect.width);
+        y1 = std::max(y1, r.rect.y + r.rect.height);
+    }
+    if (x0 > x1) return caster + ": nothing of it on screen";
+    // Round the foot: from its middle to a third of its height below it, and half its
+    // width to either side. The floor away from it is the rest of the rows from its
+    // height above its top down to there.
+    const float w = x1 - x0, h = y1 - y0;
+    const Rect nearFoot =
+        Rect::MinMaxRect(x0 - w * 0.5f, y0 + h * 0.5f, x1 + w * 0.5f, y1 + h * 0.35f);
+    const int rowFrom = std::max(0, static_cast<int>(y0 - h));
+    const int rowTo = std::min(_image.height, static_cast<int>(nearFoot.y + nearFoot.height));
+    std::vector<float> near, away;
+    for (int y = rowFrom; y < rowTo; ++y)
+        for (int x = 0; x < _image.width; ++x) {
+            const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            const PngImage::Pixel px = _image.At(x, y);
+            if (UnderWidget(p) || !LitFits(px, ground->color)) continue;
+            (Inside(nearFoot, p) ? near : away).push_back(Luminance(px));
+        }
+    if (away.size() < 50) return floor + ": too little of it beside " + caster + " to compare";
+    std::nth_element(away.begin(), away.begin() + static_cast<long>(away.size() / 2), away.end());
+    const float usual = away[away.size() / 2];
+    const auto dark =
+        std::count_if(near.begin(), near.end(), [&](float l) { return l < usual * 0.8f; });
+    // A shadow of a few pixels' width is noise, not a robot's.
+    const long needed = std::max(40L, static_cast<long>(w * h * 0.02f));
+    if (dark < needed)
+        return caster + ": no shadow under it on " + floor + " (" + std::to_string(dark) +
+               " floor pixels darker than the floor beside it, " + std::to_string(needed) +
+               " wanted)";
+    return {};
+}
+
+std::string PixelCheck::FogBetween(const std::string& nearPath, const std::string& farPath) const {
+    const LayoutRenderer* nearR = FindRenderer(nearPath);
+    const LayoutRenderer* farR = FindRenderer(farPath);
+    if (!nearR || !nearR->onScreen) return nearPath + ": not on screen";
+    if (!farR || !farR->onScreen) return farPath + ": not on screen";
+    const int skyY = static_cast<int>(farR->rect.y) - 4;
+    if (skyY < 0) return farPath + ": no sky above it to compare with";
+    const PngImage::Pixel sky = _image.At(static_cast<int>(farR->center.x), skyY);
+    const PngImage::Pixel nearPx =
+        _image.At(static_cast<int>(nearR->center.x), static_cast<int>(nearR->center.y));
+    const PngImage::Pixel farPx =
+        _image.At(static_cast<int>(farR->center.x), static_cast<int>(farR->center.y));
+    const float dNear = Distance(nearPx, sky), dFar = Distance(farPx, sky);
+    if (dFar < dNear * 0.6f) return {};
+    return farPath + " " + Describe(farPx) + " is no nearer the horizon " + Describe(sky) +
+           " than " + nearPath + " " + Describe(nearPx) + " is";
 }
 
 }  // namespace lf::check

@@ -28,6 +28,14 @@ public:
     // Sets `none` when the layout has no renderer there at all.
     std::string RenderersUnder(const std::string& pathPrefix, bool& none) const;
 
+    // Empty when, on the floor round the foot of everything under `caster`, enough pixels
+    // of the floor's colour are clearly darker than the same floor further from it:
+    // a shadow under it.
+    std::string ShadowUnder(const std::string& caster, const std::string& floor) const;
+    // Empty when the far renderer's pixel is clearly nearer the sky just above it (the
+    // horizon's colour) than the near one's is: two things of one colour, fogged.
+    std::string FogBetween(const std::string& nearPath, const std::string& farPath) const;
+
     // P = a * C + (1 - a) * B for some background B: what a widget of colour C drawn
     // at alpha a over anything can give.
     static bool BlendFits(PngImage::Pixel p, Color c, float alpha);
@@ -38,6 +46,8 @@ private:
     // The topmost widget at a point that paints its whole rect there, or null when
     // the point is not a fair sample (a shape sprite, a rounded corner, a bevel).
     const LayoutWidget* SolidTopAt(Vector2 p, bool& fair) const;
+    const LayoutRenderer* FindRenderer(const std::string& path) const;
+    bool UnderWidget(Vector2 p) const;
 
     const PngImage& _image;
     const LayoutFile& _layout;

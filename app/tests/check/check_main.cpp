@@ -26,6 +26,8 @@ int Usage() {
         "       limbforge_app_check absent LAYOUT.json NAME...\n"
         "       limbforge_app_check present LAYOUT.json NAME...\n"
         "       limbforge_app_check renderers SHOT.png LAYOUT.json OBJECT_PATH...\n"
+        "       limbforge_app_check shadow SHOT.png LAYOUT.json CASTER_PATH FLOOR_PATH\n"
+        "       limbforge_app_check fog SHOT.png LAYOUT.json NEAR_PATH FAR_PATH\n"
         "       limbforge_app_check captions SHOT.png LAYOUT.json TEXT...\n"
         "       limbforge_app_check icons SHOT.png LAYOUT.json IMAGE...\n"
         "       limbforge_app_check text LAYOUT.json TEXT EXPECTED\n"
@@ -106,6 +108,16 @@ int main(int argc, char** argv) {
             }
         }
         return failures ? 1 : 0;
+    }
+    if ((cmd == "shadow" || cmd == "fog") && a.size() == 5) {
+        lf::PngImage image;
+        std::optional<lf::check::LayoutFile> layout;
+        std::string error;
+        if (!LoadShot(a[1], a[2], image, layout, error)) return Fail(error);
+        const lf::check::PixelCheck check(image, *layout);
+        const std::string why =
+            cmd == "shadow" ? check.ShadowUnder(a[3], a[4]) : check.FogBetween(a[3], a[4]);
+        return why.empty() ? 0 : Fail(why);
     }
     if ((cmd == "absent" || cmd == "present") && a.size() >= 3) {
         std::string error;
