@@ -57,13 +57,16 @@ class CachedCastTest : public testing::Test {
 protected:
     CachedCastTest() : object(engine.CreateScene("Test").CreateObject("thing")) {
         object.AddComponent<Plain>();
-        object.AddComponent<Derived>();
-        object.AddComponent<Both>();
-        object.AddComponent<DerivedBoth>();
+        derived = &object.AddComponent<Derived>();
+        both = &object.AddComponent<Both>();
+        derivedBoth = &object.AddComponent<DerivedBoth>();
         object.AddComponent<Twice>();
     }
     Engine engine{EngineOptions{.echoLog = false}};
     GameObject& object;
+    Derived* derived;
+    Both* both;
+    DerivedBoth* derivedBoth;
 };
 
 TEST_F(CachedCastTest, AnswersAsDynamicCastForHitsMissesBasesAndInterfaces) {
@@ -79,9 +82,8 @@ TEST_F(CachedCastTest, AnswersAsDynamicCastForHitsMissesBasesAndInterfaces) {
 }
 
 TEST_F(CachedCastTest, GetComponentFindsTheFirstMatchInAttachOrder) {
-    const auto& c = object.Components();
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(object.GetComponent<Base>(), dynamic_cast<Base*>(c[1].get()));
+        EXPECT_EQ(object.GetComponent<Base>(), derived);
         ITargetLike* target = object.GetComponent<ITargetLike>();
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->Which(), 2);
@@ -89,23 +91,22 @@ TEST_F(CachedCastTest, GetComponentFindsTheFirstMatchInAttachOrder) {
         // Both and DerivedBoth; Twice's two are ambiguous.
         const auto damageables = object.GetComponents<IDamageableLike>();
         ASSERT_EQ(damageables.size(), 2u);
-        EXPECT_EQ(damageables[0], dynamic_cast<IDamageableLike*>(c[2].get()));
-        EXPECT_EQ(damageables[1], dynamic_cast<IDamageableLike*>(c[3].get()));
+        EXPECT_EQ(damageables[0], static_cast<IDamageableLike*>(both));
+        EXPECT_EQ(damageables[1], static_cast<IDamageableLike*>(derivedBoth));
         EXPECT_EQ(object.GetScene().FindObjectsOfType<IDamageableLike>(), damageables);
     }
 }
 
 TEST_F(CachedCastTest, AnInterfaceReferenceReadsItsTargetUntilItIsGone) {
-    Both& both = *object.GetComponent<Both>();
-    const Ref<ITargetLike> target = Ref<ITargetLike>::FromObject(&both);
-    const Ref<IDamageableLike> damageable = &both;
+    const Ref<ITargetLike> target = Ref<ITargetLike>::FromObject(both);
+    const Ref<IDamageableLike> damageable = both;
     const Ref<IDamageableLike> none = Ref<IDamageableLike>::FromObject(object.GetComponent<Plain>());
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(target.Get(), static_cast<ITargetLike*>(&both));
-        EXPECT_EQ(damageable.Get(), static_cast<IDamageableLike*>(&both));
+        EXPECT_EQ(target.Get(), static_cast<ITargetLike*>(both));
+        EXPECT_EQ(damageable.Get(), static_cast<IDamageableLike*>(both));
         EXPECT_EQ(none.Get(), nullptr);
     }
-    Destroy(both);
+    Destroy(*both);
     engine.Tick(0.0f);
     EXPECT_EQ(target.Get(), nullptr);
     EXPECT_EQ(damageable.Get(), nullptr);
