@@ -48,9 +48,11 @@ class Absent : public Behaviour {};
 template <class T>
 void ExpectSameAsDynamicCast(const GameObject& object) {
     for (int pass = 0; pass < 2; ++pass)
-        for (const auto& c : object.Components())
+        for (const auto& c : object.Components()) {
+            const Component& component = *c;
             EXPECT_EQ(CachedCast<T>(c.get()), dynamic_cast<T*>(c.get()))
-                << typeid(T).name() << " of " << typeid(*c).name() << ", pass " << pass;
+                << typeid(T).name() << " of " << typeid(component).name() << ", pass " << pass;
+        }
 }
 
 class CachedCastTest : public testing::Test {
