@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace {
 
@@ -126,6 +128,26 @@ void BM_EventRaiseEmpty(benchmark::State& state) {
     for (auto _ : state) event.Raise(++v);
 }
 BENCHMARK(BM_EventRaiseEmpty);
+
+// An object with a few components of different types, as a robot part has:
+// a lookup that finds the last one and one that finds nothing.
+template <int N>
+class Part : public lf::Behaviour {};
+class Absent : public lf::Behaviour {};
+
+template <class Wanted>
+void BM_GetComponent(benchmark::State& state) {
+    lf::Engine engine(lf::EngineOptions{.echoLog = false});
+    lf::GameObject& object = engine.CreateScene("Bench").CreateObject("part");
+    object.AddComponent<Part<0>>();
+    object.AddComponent<Part<1>>();
+    object.AddComponent<Part<2>>();
+    object.AddComponent<Part<3>>();
+    object.AddComponent<ListeningBehaviour>();
+    for (auto _ : state) benchmark::DoNotOptimize(object.GetComponent<Wanted>());
+}
+BENCHMARK(BM_GetComponent<ListeningBehaviour>)->Name("BM_GetComponentHit");
+BENCHMARK(BM_GetComponent<Absent>)->Name("BM_GetComponentMiss");
 
 // Keeps each benchmark's median time (or its one time) so the goals can be
 // checked at the end.

@@ -66,6 +66,10 @@ public:
     }
     template <class T>
     T* Find() const {
+        // The same name string first: type_index equality compares the names
+        // of every other service character by character.
+        for (const auto& s : _services)
+            if (s->type.name() == typeid(T).name()) return static_cast<T*>(s->Get());
         for (const auto& s : _services)
             if (s->type == std::type_index(typeid(T))) return static_cast<T*>(s->Get());
         return nullptr;

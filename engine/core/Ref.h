@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Object.h"
 
 namespace lf {
@@ -60,7 +61,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>)
             return static_cast<T*>(_handle->target);
         else
-            return dynamic_cast<T*>(_handle->target);
+            return CachedCast<T>(_handle->target);
     }
     Object* GetObject() const { return _handle ? _handle->target : nullptr; }
     T* operator->() const { return Get(); }

@@ -37,7 +37,7 @@ lf::Bounds Collider::Bounds() const {
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
         for (const auto& c : t->GetGameObject().Components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->IsActiveAndEnabled())
+            if (auto* rb = CachedCast<Rigidbody>(c.get()); rb && rb->IsActiveAndEnabled())
                 return rb;
     return nullptr;
 }

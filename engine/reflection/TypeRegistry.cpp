@@ -13,6 +13,9 @@ const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::type_index type) const {
+    // The same name string first, as comparing type_index compares the names.
+    for (const auto& [name, t] : _components)
+        if (t.type.name() == type.name()) return &t;
     for (const auto& [name, t] : _components)
         if (t.type == type) return &t;
     return nullptr;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeNames.h"
 #include "engine/math/Mathf.h"
@@ -100,7 +101,7 @@ public:
     template <class T>
     void RegisterComponent(std::string name) {
         ComponentType t{name, typeid(T), {},
-                        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+                        [](const Component& c) { return CachedCast<T>(&c) != nullptr; },
                         {}};
         if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::make_unique<T>(); };
         if constexpr (requires(OperationList<T>& ops) { T::Operations(ops); }) {

@@ -20,7 +20,7 @@ constexpr float MIN_SCALE = 1e-3f;
 void Collect(const GameObject& object, std::vector<Graphic*>& out) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
+        if (auto* g = CachedCast<Graphic>(c.get()); g && g->IsActiveAndEnabled())
             out.push_back(g);
     for (const Transform* child : object.GetTransform().Children())
         Collect(child->GetGameObject(), out);

@@ -16,7 +16,7 @@ GroupState CanvasGroup::Combined(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->GetGameObject().Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            const auto* group = CachedCast<CanvasGroup>(c.get());
             if (!group || !group->Enabled()) continue;
             state.alpha *= group->_alpha;
             state.interactable = state.interactable && group->_interactable;
